@@ -1,0 +1,115 @@
+#pragma once
+
+// The preference store: the little state the game keeps on the device between runs, as keys holding an
+// int, a float or a string (unlock flags, settings, saved slimes as JSON text, catalogue values). A
+// child's creations live here, so the store is built to never lose a write that returned and to never
+// stop the game.
+//
+// Using it. The program owns one store, opens `<data dir>/prefs.sqlite` with open() and hands it to the
+// Prefs facade, which is what game code calls; tests and runs without a data folder use openInMemory()
+// (or a default-constructed store). The owner keeps the store alive while Prefs uses it; destroying it
+// sends Prefs back to its own in-memory store.
+//
+// Reads. open() reads every row into a cache; gets never touch SQLite. A get of a missing key, or of a
+// key stored with another kind, returns the caller's default.
+//
+// Writes and durability. Every set or delete is its own committed SQLite transaction, made through
+// statements prepared once and always with bound parameters (keys and values come from players and
+// content, never from SQL text). When a set returns, its value is in the database: a process killed
+// right after it, even with SIGKILL, loses nothing. The file uses a write-ahead log with
+// `synchronous = FULL`: each commit waits for one fsync of the log, so a write also survives the
+// device losing power, which on a child's tablet (a flat battery, a hard reset) is the likelier end of
+// a run than a crash. That fsync is affordable because the game writes on a player's action, never per
+// frame, and a set that repeats the cached value skips the database altogether. flush() only folds the
+// log back into the main file; it is not needed for safety.
+//
+// Events. Every set writes the platform event `pref KEY VALUE` (an int in decimal, a float in its
+// shortest exact form such as `0.75` or `1`, a string as it is), deleteKey writes `pref KEY deleted` and
+// deleteAll writes `pref * deleted`, whether or not the database had to change.
+//
+// When things go wrong, the game keeps running and the player's data is kept somewhere:
+// - A store file that cannot be opened for writing, is not a database, fails SQLite's quick check or is
+//   not one of our stores is renamed to `prefs.sqlite.corrupt-N` (the first free N) together with its
+//   -wal and -shm files, one error line names both paths, and a fresh store starts in its place. If no
+//   fresh file can be made there, the store runs in memory, with an error line.
+// - A file that fails to open for a reason outside it (another process holds it, an I/O error, a full
+//   disk) is left untouched for the next run, and this run keeps its preferences in memory.
+// - A row whose stored value does not fit its kind is skipped with an error line; the rest loads.
+// - A write that fails at run time (disk full, I/O error) logs one error line and keeps the value in the
+//   cache. From then on every write, and flush(), rewrites the whole store in one transaction until that
+//   succeeds, so the file catches up as soon as the disk lets it.
+//
+// Main thread only, like the rest of the runtime.
+
+#include "platform/prefs/PrefValue.h"
+#include "platform/prefs/PrefsFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PreferenceStore {
+public:
+    /// An empty store kept in memory only.
+    PreferenceStore() = default;
+    /// Closes the file as close() does and stops Prefs from using this store.
+    ~PreferenceStore();
+    /// Takes over the other's values and file; the other is left an empty in-memory store.
+    PreferenceStore(PreferenceStore&& other) noexcept;
+    /// Closes this store's file, then takes over the other's values and file; the other is left empty in memory.
+    PreferenceStore& operator=(PreferenceStore&& other) noexcept;
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// Opens or creates the store at `file`, creating its folders; a bad file is moved aside for a fresh one.
+    /// True when the store is backed by `file`; false when it fell back to memory. Either way it is usable.
+    bool open(const std::filesystem::path& file);
+    /// Closes any file and starts empty in memory.
+    void openInMemory();
+    /// Retries any failed writes, then closes the file; the values stay readable in memory and later writes
+    /// are kept in memory only.
+    void close();
+    /// True while writes go to a file.
+    bool isPersistent() const { return file_.isOpen(); }
+    /// The file last passed to open(); empty for a store that was never opened on a file.
+    const std::filesystem::path& path() const { return path_; }
+
+    /// The int stored at `key`, or `def` when there is none or the key holds another kind.
+    int getInt(std::string_view key, int def = 0) const;
+    /// The float stored at `key`, or `def` when there is none or the key holds another kind.
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    /// The string stored at `key`, or `def` when there is none or the key holds another kind.
+    std::string getString(std::string_view key, std::string_view def = "") const;
+    /// True when `key` holds a value of any kind.
+    bool hasKey(std::string_view key) const;
+
+    /// Stores an int at `key`, replacing a value of any kind; committed when it returns.
+    void setInt(std::string_view key, int value);
+    /// Stores a float at `key`, replacing a value of any kind; committed when it returns.
+    void setFloat(std::string_view key, float value);
+    /// Stores a string at `key`, replacing a value of any kind; committed when it returns.
+    void setString(std::string_view key, std::string_view value);
+    /// Removes `key` if present; committed when it returns.
+    void deleteKey(std::string_view key);
+    /// Removes every key; committed when it returns.
+    void deleteAll();
+    /// Retries failed writes and folds the write-ahead log into the main file; writes are committed without it.
+    void flush();
+
+private:
+    void set(std::string_view key, PrefValue value);
+    void save(std::string_view key);
+    void saveAll(std::string_view what);
+    void reportUnsaved(std::string_view what, const std::string& why);
+    const PrefValue* find(std::string_view key) const;
+
+    PrefsFile file_;
+    PrefRows cache_;
+    std::filesystem::path path_;
+    // Set after a failed write: the file is behind the cache until a whole rewrite succeeds.
+    bool behind_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,384 @@
+#include "platform/prefs/PrefsFile.h"
+
+#include "platform/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <climits>
+#include <limits>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// "Slpr" in the header's application id marks a file as ours, so a stray database of another program
+// that happens to sit at our path is moved aside rather than written into.
+constexpr sqlite3_int64 kApplicationId = 0x536c7072;
+constexpr sqlite3_int64 kSchemaVersion = 1;
+// Pragmas take no bound parameters, so the id and version are literals here; a mismatch with the
+// constants above would make every store fail its own check on reopen.
+constexpr const char* kCreateSchema = "BEGIN IMMEDIATE;"
+                                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                                      " WITHOUT ROWID;"
+                                      "PRAGMA application_id = 1399615602;"
+                                      "PRAGMA user_version = 1;"
+                                      "COMMIT;";
+// Another copy of the game holding the write lock gets this long before a write counts as failed.
+constexpr int kBusyTimeoutMs = 2000;
+
+enum class PrefKind : int { Int = 1, Float = 2, String = 3 };
+
+struct Query {
+    sqlite3_stmt* statement = nullptr;
+    ~Query() { sqlite3_finalize(statement); }
+};
+
+// The helpers below return SQLite's result code, so open() can tell a bad file from a bad moment.
+
+int exec(sqlite3* db, const char* sql, std::string& why) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        why = message != nullptr ? message : sqlite3_errmsg(db);
+    }
+    sqlite3_free(message);
+    return rc;
+}
+
+int prepare(sqlite3* db, const char* sql, sqlite3_stmt*& statement, std::string& why) {
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+    }
+    return rc;
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// Steps a query to its first row and hands that row to `read`.
+template <typename Read>
+int queryFirstRow(sqlite3* db, const char* sql, std::string& why, Read read) {
+    Query q;
+    int rc = prepare(db, sql, q.statement, why);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    rc = sqlite3_step(q.statement);
+    if (rc != SQLITE_ROW) {
+        why = sqlite3_errmsg(db);
+        return rc;
+    }
+    read(q.statement);
+    return SQLITE_OK;
+}
+
+int queryText(sqlite3* db, const char* sql, std::string& out, std::string& why) {
+    return queryFirstRow(db, sql, why, [&out](sqlite3_stmt* row) { out = columnText(row, 0); });
+}
+
+int queryInt(sqlite3* db, const char* sql, sqlite3_int64& out, std::string& why) {
+    return queryFirstRow(db, sql, why, [&out](sqlite3_stmt* row) { out = sqlite3_column_int64(row, 0); });
+}
+
+int quickCheck(sqlite3* db, std::string& why) {
+    std::string first;
+    const int rc = queryText(db, "PRAGMA quick_check", first, why);
+    if (rc != SQLITE_OK || first == "ok") {
+        return rc;
+    }
+    why = "it fails its integrity check: " + first;
+    return SQLITE_CORRUPT;
+}
+
+// Faults of the file itself, which a fresh file in its place cures; anything else (locks, I/O, a full
+// disk, memory) is a fault of the moment, and the file is left where it is for the next run.
+bool isFileFault(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_ERROR: // a missing table or column
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// False for a row whose value does not fit its kind (written by hand or by a later version).
+bool readValue(sqlite3_stmt* statement, PrefValue& value) {
+    const int kindType = sqlite3_column_type(statement, 1);
+    const int valueType = sqlite3_column_type(statement, 2);
+    if (kindType != SQLITE_INTEGER) {
+        return false;
+    }
+    switch (static_cast<PrefKind>(sqlite3_column_int64(statement, 1))) {
+    case PrefKind::Int: {
+        const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
+        if (valueType != SQLITE_INTEGER || v < INT_MIN || v > INT_MAX) {
+            return false;
+        }
+        value = static_cast<int>(v);
+        return true;
+    }
+    case PrefKind::Float:
+        // SQLite stores a bound NaN as NULL, so NULL is how a NaN float comes back.
+        if (valueType == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN();
+            return true;
+        }
+        if (valueType != SQLITE_FLOAT) {
+            return false;
+        }
+        value = static_cast<float>(sqlite3_column_double(statement, 2));
+        return true;
+    case PrefKind::String:
+        if (valueType != SQLITE_TEXT) {
+            return false;
+        }
+        value = columnText(statement, 2);
+        return true;
+    }
+    return false;
+}
+
+int loadRows(sqlite3* db, const std::string& name, PrefRows& rows, std::vector<std::string>& skipped,
+             std::string& why) {
+    Query q;
+    int rc = prepare(db, "SELECT key, kind, value FROM prefs", q.statement, why);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(q.statement)) == SQLITE_ROW) {
+        if (sqlite3_column_type(q.statement, 0) != SQLITE_TEXT) {
+            skipped.push_back("prefs: skipping a row without a text key in " + name);
+            continue;
+        }
+        std::string key = columnText(q.statement, 0);
+        PrefValue value;
+        if (!readValue(q.statement, value)) {
+            skipped.push_back("prefs: skipping " + key + " in " + name + ": its stored value does not fit its kind");
+            continue;
+        }
+        rows.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db);
+        return rc;
+    }
+    return SQLITE_OK;
+}
+
+bool bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    // A default string_view has no data pointer, and SQLite would bind a null pointer as NULL, not "".
+    const char* data = text.empty() ? "" : text.data();
+    return sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool bindRow(sqlite3_stmt* statement, std::string_view key, const PrefValue& value) {
+    if (!bindText(statement, 1, key)) {
+        return false;
+    }
+    if (const int* i = std::get_if<int>(&value)) {
+        return sqlite3_bind_int(statement, 2, static_cast<int>(PrefKind::Int)) == SQLITE_OK &&
+               sqlite3_bind_int(statement, 3, *i) == SQLITE_OK;
+    }
+    if (const float* f = std::get_if<float>(&value)) {
+        return sqlite3_bind_int(statement, 2, static_cast<int>(PrefKind::Float)) == SQLITE_OK &&
+               sqlite3_bind_double(statement, 3, static_cast<double>(*f)) == SQLITE_OK;
+    }
+    return sqlite3_bind_int(statement, 2, static_cast<int>(PrefKind::String)) == SQLITE_OK &&
+           bindText(statement, 3, std::get<std::string>(value));
+}
+
+} // namespace
+
+void PrefsFile::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void PrefsFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+PrefsFile::~PrefsFile() { close(); }
+
+PrefsFile::PrefsFile(PrefsFile&& other) noexcept
+    : db_(std::move(other.db_)), put_(std::move(other.put_)), erase_(std::move(other.erase_)),
+      eraseAll_(std::move(other.eraseAll_)) {}
+
+PrefsFile& PrefsFile::operator=(PrefsFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        db_ = std::move(other.db_);
+        put_ = std::move(other.put_);
+        erase_ = std::move(other.erase_);
+        eraseAll_ = std::move(other.eraseAll_);
+    }
+    return *this;
+}
+
+PrefsOpenResult PrefsFile::open(const std::filesystem::path& file, PrefRows& rows, std::string& why) {
+    close();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    const auto failed = [&rc] { return isFileFault(rc) ? PrefsOpenResult::Unusable : PrefsOpenResult::Failed; };
+    if (rc != SQLITE_OK) {
+        why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return failed();
+    }
+    // Until the file has passed every check, closing it must not fold a write-ahead log into it: a file we
+    // reject is moved aside exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        why = "it can only be opened read-only";
+        return PrefsOpenResult::Unusable;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    if ((rc = quickCheck(raw, why)) != SQLITE_OK) {
+        return failed();
+    }
+    sqlite3_int64 objects = 0;
+    sqlite3_int64 applicationId = 0;
+    sqlite3_int64 version = 0;
+    if ((rc = queryInt(raw, "SELECT count(*) FROM sqlite_master", objects, why)) != SQLITE_OK ||
+        (rc = queryInt(raw, "PRAGMA application_id", applicationId, why)) != SQLITE_OK ||
+        (rc = queryInt(raw, "PRAGMA user_version", version, why)) != SQLITE_OK) {
+        return failed();
+    }
+    if (objects == 0 && applicationId == 0 && version == 0) {
+        if ((rc = exec(raw, kCreateSchema, why)) != SQLITE_OK) {
+            return failed();
+        }
+    } else if (applicationId != kApplicationId) {
+        why = "it is some other database, not a preference store";
+        return PrefsOpenResult::Unusable;
+    } else if (version != kSchemaVersion) {
+        why = "it has schema version " + std::to_string(version) + " where this game reads version " +
+              std::to_string(kSchemaVersion);
+        return PrefsOpenResult::Unusable;
+    }
+
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    rc = prepare(raw, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", put, why);
+    if (rc == SQLITE_OK) {
+        rc = prepare(raw, "DELETE FROM prefs WHERE key = ?1", erase, why);
+    }
+    if (rc == SQLITE_OK) {
+        rc = prepare(raw, "DELETE FROM prefs", eraseAll, why);
+    }
+    Statement putStatement(put);
+    Statement eraseStatement(erase);
+    Statement eraseAllStatement(eraseAll);
+    if (rc != SQLITE_OK) {
+        why = "its prefs table is not ours (" + why + ")";
+        return failed();
+    }
+
+    PrefRows loaded;
+    std::vector<std::string> skipped;
+    if ((rc = loadRows(raw, file.string(), loaded, skipped, why)) != SQLITE_OK) {
+        return failed();
+    }
+
+    std::string mode;
+    if ((rc = queryText(raw, "PRAGMA journal_mode = WAL", mode, why)) != SQLITE_OK) {
+        return failed();
+    }
+    if (mode != "wal") {
+        Log::info("prefs: " + file.string() + " cannot use a write-ahead log and stays in " + mode + " journal mode");
+    }
+    if ((rc = exec(raw, "PRAGMA synchronous = FULL", why)) != SQLITE_OK) {
+        return failed();
+    }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    for (const std::string& line : skipped) {
+        Log::error(line);
+    }
+    db_ = std::move(db);
+    put_ = std::move(putStatement);
+    erase_ = std::move(eraseStatement);
+    eraseAll_ = std::move(eraseAllStatement);
+    rows = std::move(loaded);
+    return PrefsOpenResult::Opened;
+}
+
+void PrefsFile::close() {
+    put_.reset();
+    erase_.reset();
+    eraseAll_.reset();
+    db_.reset();
+}
+
+bool PrefsFile::step(sqlite3_stmt* statement, std::string& why) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db_.get());
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+bool PrefsFile::put(std::string_view key, const PrefValue& value, std::string& why) {
+    assert(isOpen());
+    if (!bindRow(put_.get(), key, value)) {
+        why = "cannot bind the value (" + std::string(sqlite3_errmsg(db_.get())) + ")";
+        sqlite3_clear_bindings(put_.get());
+        return false;
+    }
+    return step(put_.get(), why);
+}
+
+bool PrefsFile::erase(std::string_view key, std::string& why) {
+    assert(isOpen());
+    if (!bindText(erase_.get(), 1, key)) {
+        why = "cannot bind the key (" + std::string(sqlite3_errmsg(db_.get())) + ")";
+        sqlite3_clear_bindings(erase_.get());
+        return false;
+    }
+    return step(erase_.get(), why);
+}
+
+bool PrefsFile::replaceAll(const PrefRows& rows, std::string& why) {
+    assert(isOpen());
+    if (exec(db_.get(), "BEGIN IMMEDIATE", why) != SQLITE_OK) {
+        return false;
+    }
+    bool ok = step(eraseAll_.get(), why);
+    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+        ok = put(it->first, it->second, why);
+    }
+    ok = ok && exec(db_.get(), "COMMIT", why) == SQLITE_OK;
+    // A failed COMMIT may already have rolled back on its own; rolling back twice only reports an error.
+    if (!ok && sqlite3_get_autocommit(db_.get()) == 0) {
+        std::string ignored;
+        exec(db_.get(), "ROLLBACK", ignored);
+    }
+    return ok;
+}
+
+bool PrefsFile::checkpoint(std::string& why) {
+    assert(isOpen());
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    why = sqlite3_errmsg(db_.get());
+    return false;
+}
+
+} // namespace platform
