@@ -3,6 +3,7 @@
 // A linear RGBA colour with float channels, nominally 0..1 (values outside are kept, only toHex()
 // clamps). Colours in content are written as hex: "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,5 +58,11 @@ constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b 
 constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
 /// Every channel, alpha included, times s.
 constexpr Color operator*(float s, Color c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+
+/// True when every channel differs by at most eps.
+inline bool approxEqual(Color x, Color y, float eps = 1e-5f) {
+    return std::fabs(x.r - y.r) <= eps && std::fabs(x.g - y.g) <= eps && std::fabs(x.b - y.b) <= eps &&
+           std::fabs(x.a - y.a) <= eps;
+}
 
 } // namespace platform

@@ -32,12 +32,10 @@ RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 RoutineScheduler::~RoutineScheduler() { stopEverything(); }
 
 RoutineScheduler::Entry* RoutineScheduler::findEntry(std::uint64_t id) const {
-    for (const auto& e : entries_) {
-        if (e->id == id) {
-            return e.get();
-        }
-    }
-    return nullptr;
+    // Entries are appended with rising ids and removed in place, so the list stays sorted.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const std::unique_ptr<Entry>& e, std::uint64_t v) { return e->id < v; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 RoutineHandle RoutineScheduler::start(Component& owner, std::string name, Routine routine) {
