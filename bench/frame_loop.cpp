@@ -46,9 +46,15 @@ void frameWith(benchmark::State& state, int components, int routines) {
     }
 }
 
-void BM_FrameEmptyUpdates(benchmark::State& state) { frameWith(state, 1000, 0); }
-void BM_FrameWaitingRoutines(benchmark::State& state) { frameWith(state, 0, 1000); }
-void BM_FrameUpdatesAndRoutines(benchmark::State& state) { frameWith(state, 1000, 1000); }
+void BM_FrameEmptyUpdates(benchmark::State& state) {
+    frameWith(state, 1000, 0);
+}
+void BM_FrameWaitingRoutines(benchmark::State& state) {
+    frameWith(state, 0, 1000);
+}
+void BM_FrameUpdatesAndRoutines(benchmark::State& state) {
+    frameWith(state, 1000, 1000);
+}
 
 } // namespace
 

@@ -12,7 +12,9 @@ namespace platform {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled || isTransform_) {
@@ -30,7 +32,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && awoken_ && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
@@ -61,11 +65,17 @@ RoutineHandle Component::startNamedRoutine(std::string_view name, std::vector<st
     return gameObject_->engine_.routines().start(*this, std::string(name), std::move(result.routine));
 }
 
-void Component::stopRoutine(std::string_view name) { gameObject_->engine_.routines().stopNamed(*this, name); }
+void Component::stopRoutine(std::string_view name) {
+    gameObject_->engine_.routines().stopNamed(*this, name);
+}
 
-void Component::stopRoutine(RoutineHandle handle) { gameObject_->engine_.routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    gameObject_->engine_.routines().stop(handle);
+}
 
-void Component::stopAllRoutines() { gameObject_->engine_.routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    gameObject_->engine_.routines().stopAll(*this);
+}
 
 bool Component::canInvoke(std::string_view name) const {
     const OperationTable* table = operations();
@@ -94,14 +104,20 @@ void Component::invokeRepeating(std::string_view name, float seconds, float rate
     }
 }
 
-void Component::cancelInvoke(std::string_view name) { gameObject_->engine_.invokes().cancel(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    gameObject_->engine_.invokes().cancel(*this, name);
+}
 
-void Component::cancelInvoke() { gameObject_->engine_.invokes().cancelAll(*this); }
+void Component::cancelInvoke() {
+    gameObject_->engine_.invokes().cancelAll(*this);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return gameObject_->engine_.invokes().isInvoking(*this, name);
 }
 
-bool Component::isInvoking() const { return gameObject_->engine_.invokes().isInvoking(*this); }
+bool Component::isInvoking() const {
+    return gameObject_->engine_.invokes().isInvoking(*this);
+}
 
 } // namespace platform

@@ -76,12 +76,14 @@ public:
     bool isInvoking() const;
 
 protected:
+    // The base per-frame hooks note that the class does not override them, so the engine stops
+    // calling them: never call Component::update() (or the others) from an override.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    virtual void update() { skipHooks_ |= kSkipUpdate; }
+    virtual void fixedUpdate() { skipHooks_ |= kSkipFixedUpdate; }
+    virtual void lateUpdate() { skipHooks_ |= kSkipLateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -105,7 +107,9 @@ private:
     bool enabledCalled_ = false; ///< onEnable ran and onDisable has not yet
     bool destroyPending_ = false;
     bool isTransform_ = false;
-    int slot_ = -1; ///< index in the engine's behaviour list
+    int slots_[4] = {-1, -1, -1, -1}; ///< index in each of the engine's behaviour lists
+    static constexpr unsigned char kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
+    unsigned char skipHooks_ = 0; ///< per-frame hooks the class leaves to the base
 };
 
 } // namespace platform

@@ -48,7 +48,9 @@ Engine& Engine::current() {
     return *gCurrent;
 }
 
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine* Engine::currentOrNull() {
+    return gCurrent;
+}
 
 void Engine::clearAll() {
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
@@ -99,9 +101,10 @@ void Engine::processInput() {
         quitRequested_ = true;
     }
     for (bool focused : input_.focusChanges()) {
-        const size_t n = components_.size();
+        const std::vector<Component*>& all = lists_[kAll];
+        const size_t n = all.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = all[i];
             if (c != nullptr && c->isActiveAndEnabled()) {
                 c->onApplicationFocus(focused);
             }
@@ -165,13 +168,7 @@ void Engine::runFixedSteps() {
         clock_.fixedStepCount += 1;
         clock_.inFixedStep = true;
         runPendingStarts();
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c != nullptr && c->started_ && c->isActiveAndEnabled()) {
-                c->fixedUpdate();
-            }
-        }
+        runHook(kFixedUpdate, Component::kSkipFixedUpdate, [](Component& c) { c.fixedUpdate(); });
         routines_->resumeFixedStep();
         for (EngineSubsystem* s : subsystems_) {
             s->fixedStep(static_cast<float>(clock_.fixedDeltaTime));
@@ -205,24 +202,31 @@ void Engine::runPendingStarts() {
     }
 }
 
-void Engine::runUpdates() {
-    const size_t n = components_.size();
+template <class Call>
+void Engine::runHook(HookList list, unsigned char skipBit, Call call) {
+    std::vector<Component*>& items = lists_[list];
+    const size_t n = items.size(); // additions during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
-            c->update();
+        Component* c = items[i];
+        // enabledCalled_: onEnable has run and onDisable not yet, i.e. enabled on an active object.
+        if (c == nullptr || !c->started_ || !c->enabledCalled_) {
+            continue;
+        }
+        call(*c);
+        if ((c->skipHooks_ & skipBit) != 0 && c->slots_[list] >= 0) {
+            items[static_cast<size_t>(c->slots_[list])] = nullptr;
+            c->slots_[list] = -1;
+            componentsDirty_ = true;
         }
     }
 }
 
+void Engine::runUpdates() {
+    runHook(kUpdate, Component::kSkipUpdate, [](Component& c) { c.update(); });
+}
+
 void Engine::runLateUpdates() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {
-            c->lateUpdate();
-        }
-    }
+    runHook(kLateUpdate, Component::kSkipLateUpdate, [](Component& c) { c.lateUpdate(); });
 }
 
 void Engine::endFrame() {
@@ -254,7 +258,9 @@ void Engine::endFrame() {
     }
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) {
@@ -289,8 +295,10 @@ GameObject* Engine::createObject(std::string name, Scene& scene, Transform* pare
 }
 
 void Engine::registerComponent(Component* c) {
-    c->slot_ = static_cast<int>(components_.size());
-    components_.push_back(c);
+    for (int list = 0; list < kHookLists; ++list) {
+        c->slots_[list] = static_cast<int>(lists_[list].size());
+        lists_[list].push_back(c);
+    }
     unstarted_.push_back(c->id());
     GameObject& o = c->gameObject();
     if (isBuilding()) {
@@ -424,11 +432,7 @@ void Engine::destroyNow(GameObject* object) {
                 c->awoken_ = false;
                 c->onDestroy();
             }
-            if (c->slot_ >= 0) {
-                components_[static_cast<size_t>(c->slot_)] = nullptr;
-                c->slot_ = -1;
-                componentsDirty_ = true;
-            }
+            unlist(*c);
         }
     }
     object->transform().detachFromParent();
@@ -444,11 +448,7 @@ void Engine::destroyComponentNow(Component* component) {
         component->awoken_ = false;
         component->onDestroy();
     }
-    if (component->slot_ >= 0) {
-        components_[static_cast<size_t>(component->slot_)] = nullptr;
-        component->slot_ = -1;
-        componentsDirty_ = true;
-    }
+    unlist(*component);
     auto& list = component->gameObject().components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
     if (it != list.end()) {
@@ -460,10 +460,23 @@ void Engine::removeDestroyed() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyedNow_; });
 }
 
+void Engine::unlist(Component& c) {
+    for (int list = 0; list < kHookLists; ++list) {
+        if (c.slots_[list] >= 0) {
+            lists_[list][static_cast<size_t>(c.slots_[list])] = nullptr;
+            c.slots_[list] = -1;
+            componentsDirty_ = true;
+        }
+    }
+}
+
 void Engine::compactComponents() {
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->slot_ = static_cast<int>(i);
+    for (int list = 0; list < kHookLists; ++list) {
+        std::vector<Component*>& items = lists_[list];
+        std::erase(items, nullptr);
+        for (size_t i = 0; i < items.size(); ++i) {
+            items[i]->slots_[list] = static_cast<int>(i);
+        }
     }
     componentsDirty_ = false;
 }
@@ -478,8 +491,12 @@ std::vector<GameObject*> Engine::rootObjects(const Scene& scene) const {
     return roots;
 }
 
-void Engine::addSubsystem(EngineSubsystem* subsystem) { subsystems_.push_back(subsystem); }
+void Engine::addSubsystem(EngineSubsystem* subsystem) {
+    subsystems_.push_back(subsystem);
+}
 
-void Engine::removeSubsystem(EngineSubsystem* subsystem) { std::erase(subsystems_, subsystem); }
+void Engine::removeSubsystem(EngineSubsystem* subsystem) {
+    std::erase(subsystems_, subsystem);
+}
 
 } // namespace platform

@@ -207,8 +207,14 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;  ///< creation order
-    std::vector<Component*> components_;                ///< behaviours in creation order; null once removed
+    std::vector<std::unique_ptr<GameObject>> objects_; ///< creation order
+    // Behaviours in creation order: every one, then those that have update, fixedUpdate, lateUpdate.
+    // A component leaves a hook's list the first time the base (empty) hook runs. Null once removed.
+    enum HookList { kAll, kUpdate, kFixedUpdate, kLateUpdate, kHookLists };
+    std::vector<Component*> lists_[kHookLists];
+    template <class Call>
+    void runHook(HookList list, unsigned char skipBit, Call call);
+    void unlist(Component& c);
     std::vector<ObjectId> builtObjects_; ///< objects built inside a build scope, awaiting awake
     int buildDepth_ = 0;
     bool quitRequested_ = false;

@@ -147,7 +147,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool destroyedNow_ = false; ///< torn down; deleted when the engine next removes objects
-    Scene* scene_ = nullptr; ///< the scene of a root; children report their root's
+    Scene* scene_ = nullptr;    ///< the scene of a root; children report their root's
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

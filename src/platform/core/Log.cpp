@@ -32,11 +32,19 @@ void write(LogKind kind, std::string_view text) {
 
 } // namespace
 
-void Log::info(std::string_view text) { write(LogKind::Info, text); }
-void Log::error(std::string_view text) { write(LogKind::Error, text); }
-void Log::event(std::string_view text) { write(LogKind::Event, text); }
+void Log::info(std::string_view text) {
+    write(LogKind::Info, text);
+}
+void Log::error(std::string_view text) {
+    write(LogKind::Error, text);
+}
+void Log::event(std::string_view text) {
+    write(LogKind::Event, text);
+}
 
-const std::vector<LogLine>& Log::lines() { return state().lines; }
+const std::vector<LogLine>& Log::lines() {
+    return state().lines;
+}
 
 bool Log::hasLine(std::string_view text) {
     for (const LogLine& line : state().lines) {
@@ -56,9 +64,13 @@ bool Log::hasEvent(std::string_view text) {
     return false;
 }
 
-void Log::clear() { state().lines.clear(); }
+void Log::clear() {
+    state().lines.clear();
+}
 
-void Log::setEcho(std::FILE* stream) { state().echo = stream; }
+void Log::setEcho(std::FILE* stream) {
+    state().echo = stream;
+}
 
 bool Log::setFile(const std::string& path) {
     LogState& s = state();

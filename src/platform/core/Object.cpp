@@ -53,7 +53,9 @@ Object::Object() : id_(acquire(this)) {}
 
 Object::Object(std::string name) : id_(acquire(this)), name_(std::move(name)) {}
 
-Object::~Object() { release(id_); }
+Object::~Object() {
+    release(id_);
+}
 
 Object* Object::resolve(ObjectId id) {
     const Registry& r = registry();

@@ -48,9 +48,13 @@ Generator& generator() {
 
 } // namespace
 
-PLATFORM_STATIC_RESET(Random_seed) { generator().seed(Random::kDefaultSeed); }
+PLATFORM_STATIC_RESET(Random_seed) {
+    generator().seed(Random::kDefaultSeed);
+}
 
-void Random::seed(std::uint64_t seed) { generator().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {

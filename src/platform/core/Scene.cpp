@@ -8,6 +8,8 @@ GameObject* Scene::createObject(std::string name, Transform* parent) {
     return engine_->createObject(std::move(name), *this, parent);
 }
 
-std::vector<GameObject*> Scene::rootObjects() const { return engine_->rootObjects(*this); }
+std::vector<GameObject*> Scene::rootObjects() const {
+    return engine_->rootObjects(*this);
+}
 
 } // namespace platform

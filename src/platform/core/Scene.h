@@ -24,7 +24,8 @@ public:
 
 private:
     friend class Engine;
-    Scene(Engine& engine, int buildIndex, std::string name) : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)) {}
+    Scene(Engine& engine, int buildIndex, std::string name)
+        : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)) {}
 
     Engine* engine_;
     int buildIndex_;

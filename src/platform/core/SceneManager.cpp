@@ -4,12 +4,20 @@
 
 namespace platform {
 
-void SceneManager::loadScene(int index) { Engine::current().requestSceneLoad(index); }
+void SceneManager::loadScene(int index) {
+    Engine::current().requestSceneLoad(index);
+}
 
-int SceneManager::activeSceneIndex() { return Engine::current().activeScene().buildIndex(); }
+int SceneManager::activeSceneIndex() {
+    return Engine::current().activeScene().buildIndex();
+}
 
-int SceneManager::sceneCount() { return static_cast<int>(Engine::current().sceneTable().size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Engine::current().sceneTable().size());
+}
 
-Scene& SceneManager::activeScene() { return Engine::current().activeScene(); }
+Scene& SceneManager::activeScene() {
+    return Engine::current().activeScene();
+}
 
 } // namespace platform

@@ -30,6 +30,8 @@ void StaticReset::resetAll() {
     }
 }
 
-int StaticReset::count() { return static_cast<int>(entries().size()); }
+int StaticReset::count() {
+    return static_cast<int>(entries().size());
+}
 
 } // namespace platform

@@ -28,6 +28,6 @@ public:
 /// Defines and registers a reset function; the body follows the macro.
 #define PLATFORM_STATIC_RESET(name)                                                                                    \
     static void PLATFORM_STATIC_RESET_CAT(staticReset_, name)();                                                       \
-    [[maybe_unused]] static const bool PLATFORM_STATIC_RESET_CAT(staticResetAdded_, name) =                           \
+    [[maybe_unused]] static const bool PLATFORM_STATIC_RESET_CAT(staticResetAdded_, name) =                            \
         ::platform::StaticReset::add(#name, &PLATFORM_STATIC_RESET_CAT(staticReset_, name));                           \
     static void PLATFORM_STATIC_RESET_CAT(staticReset_, name)()

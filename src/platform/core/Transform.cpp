@@ -9,14 +9,18 @@
 
 namespace platform {
 
-Transform::Transform() { isTransform_ = true; }
+Transform::Transform() {
+    isTransform_ = true;
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
     return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::position() const {
     return parent_ != nullptr ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
@@ -42,15 +46,21 @@ Vector3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vector3 Transform::transformPoint(const Vector3& local) const { return localToWorldMatrix().multiplyPoint3x4(local); }
+Vector3 Transform::transformPoint(const Vector3& local) const {
+    return localToWorldMatrix().multiplyPoint3x4(local);
+}
 
 Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
     return worldToLocalMatrix().multiplyPoint3x4(world);
 }
 
-Vector3 Transform::transformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::transformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 
-Vector3 Transform::inverseTransformDirection(const Vector3& world) const { return rotation().inverse() * world; }
+Vector3 Transform::inverseTransformDirection(const Vector3& world) const {
+    return rotation().inverse() * world;
+}
 
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount()) {

@@ -12,7 +12,8 @@ void InputState::beginFrame() {
     mouseDelta_ = {};
     back_ = false;
     focusChanges_.clear();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -97,7 +98,9 @@ void InputState::applyTouch(const InputEvent& e) {
     }
 }
 
-void InputState::reset() { *this = InputState(); }
+void InputState::reset() {
+    *this = InputState();
+}
 
 bool InputState::pointerHeld() const {
     if (hasRealTouches()) {
@@ -114,19 +117,35 @@ bool InputState::pointerUp() const {
     return mouseUp_;
 }
 
-Vector2 InputState::pointerPosition() const { return hasRealTouches() ? touches_.front().position : mousePosition_; }
+Vector2 InputState::pointerPosition() const {
+    return hasRealTouches() ? touches_.front().position : mousePosition_;
+}
 
-Vector2 InputState::pointerDelta() const { return hasRealTouches() ? touches_.front().deltaPosition : mouseDelta_; }
+Vector2 InputState::pointerDelta() const {
+    return hasRealTouches() ? touches_.front().deltaPosition : mouseDelta_;
+}
 
 namespace {
-const InputState& state() { return Engine::current().input(); }
+const InputState& state() {
+    return Engine::current().input();
+}
 } // namespace
 
-bool Input::getMouseButtonDown(int button) { return button == 0 && state().pointerDown(); }
-bool Input::getMouseButton(int button) { return button == 0 && state().pointerHeld(); }
-bool Input::getMouseButtonUp(int button) { return button == 0 && state().pointerUp(); }
-Vector2 Input::mousePosition() { return state().pointerPosition(); }
-int Input::touchCount() { return static_cast<int>(state().touches().size()); }
+bool Input::getMouseButtonDown(int button) {
+    return button == 0 && state().pointerDown();
+}
+bool Input::getMouseButton(int button) {
+    return button == 0 && state().pointerHeld();
+}
+bool Input::getMouseButtonUp(int button) {
+    return button == 0 && state().pointerUp();
+}
+Vector2 Input::mousePosition() {
+    return state().pointerPosition();
+}
+int Input::touchCount() {
+    return static_cast<int>(state().touches().size());
+}
 Touch Input::getTouch(int index) {
     const auto& touches = state().touches();
     if (index < 0 || index >= static_cast<int>(touches.size())) {
@@ -134,11 +153,23 @@ Touch Input::getTouch(int index) {
     }
     return touches[static_cast<size_t>(index)];
 }
-bool Input::pointerDown() { return state().pointerDown(); }
-bool Input::pointerHeld() { return state().pointerHeld(); }
-bool Input::pointerUp() { return state().pointerUp(); }
-Vector2 Input::pointerPosition() { return state().pointerPosition(); }
-Vector2 Input::pointerDelta() { return state().pointerDelta(); }
-bool Input::backKeyDown() { return state().backPressed(); }
+bool Input::pointerDown() {
+    return state().pointerDown();
+}
+bool Input::pointerHeld() {
+    return state().pointerHeld();
+}
+bool Input::pointerUp() {
+    return state().pointerUp();
+}
+Vector2 Input::pointerPosition() {
+    return state().pointerPosition();
+}
+Vector2 Input::pointerDelta() {
+    return state().pointerDelta();
+}
+bool Input::backKeyDown() {
+    return state().backPressed();
+}
 
 } // namespace platform

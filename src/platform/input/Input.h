@@ -67,7 +67,7 @@ private:
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     Vector2 mousePosition_, mouseDelta_;
     bool mouseMoved_ = false;
-    std::vector<Touch> touches_;        ///< real touches alive this frame, in the order they began
+    std::vector<Touch> touches_; ///< real touches alive this frame, in the order they began
     std::vector<Touch> visibleTouches_;
     bool back_ = false;
     std::vector<bool> focusChanges_;

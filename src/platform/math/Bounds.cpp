@@ -13,15 +13,21 @@ bool Bounds::contains(Vector3 point) const {
            point.z <= hi.z;
 }
 
-void Bounds::encapsulate(Vector3 point) { *this = fromMinMax(Vector3::min(min(), point), Vector3::max(max(), point)); }
+void Bounds::encapsulate(Vector3 point) {
+    *this = fromMinMax(Vector3::min(min(), point), Vector3::max(max(), point));
+}
 
 void Bounds::encapsulate(const Bounds& other) {
     *this = fromMinMax(Vector3::min(min(), other.min()), Vector3::max(max(), other.max()));
 }
 
-void Bounds::expand(float amount) { extents += Vector3::one() * (amount * 0.5f); }
+void Bounds::expand(float amount) {
+    extents += Vector3::one() * (amount * 0.5f);
+}
 
-void Bounds::expand(Vector3 amount) { extents += amount * 0.5f; }
+void Bounds::expand(Vector3 amount) {
+    extents += amount * 0.5f;
+}
 
 bool Bounds::intersects(const Bounds& other) const {
     const Vector3 lo = min();
@@ -68,8 +74,12 @@ bool Bounds::intersectRay(const Ray& ray, float* distance) const {
     return true;
 }
 
-Vector3 Bounds::closestPoint(Vector3 point) const { return Vector3::max(min(), Vector3::min(point, max())); }
+Vector3 Bounds::closestPoint(Vector3 point) const {
+    return Vector3::max(min(), Vector3::min(point, max()));
+}
 
-float Bounds::sqrDistance(Vector3 point) const { return (closestPoint(point) - point).sqrMagnitude(); }
+float Bounds::sqrDistance(Vector3 point) const {
+    return (closestPoint(point) - point).sqrMagnitude();
+}
 
 } // namespace platform

@@ -12,7 +12,7 @@ struct Bounds {
     Vector3 center;
     Vector3 extents;
 
-    /// The box spanning min to max (corners in any order are not reordered: pass min <= max).
+    /// The box spanning min to max; min must not exceed max on any axis.
     static constexpr Bounds fromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 
     /// Full edge lengths, 2 * extents.

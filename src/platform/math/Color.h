@@ -51,13 +51,21 @@ struct Color {
 };
 
 /// Channel sum (alpha included, not clamped).
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
 /// Channelwise product (tinting), alpha included.
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
 /// Every channel, alpha included, times s.
-constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+constexpr Color operator*(Color c, float s) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
 /// Every channel, alpha included, times s.
-constexpr Color operator*(float s, Color c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+constexpr Color operator*(float s, Color c) {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
 
 /// True when every channel differs by at most eps.
 inline bool approxEqual(Color x, Color y, float eps = 1e-5f) {

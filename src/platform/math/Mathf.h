@@ -49,12 +49,10 @@ struct Mathf {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
     }
 
-    /// `t` wrapped into [0, length), for any sign of t; length must be positive.
+    /// `t` wrapped into [0, length) for any sign of t (float rounding may give length itself); length > 0.
     static float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
     /// `t` bouncing between 0 and length: 0 at t = 0, length at t = length, 0 again at 2 * length.
-    static float pingPong(float t, float length) {
-        return length - std::fabs(repeat(t, length * 2.0f) - length);
-    }
+    static float pingPong(float t, float length) { return length - std::fabs(repeat(t, length * 2.0f) - length); }
     /// The shortest signed turn in degrees from `current` to `target`, in [-180, 180].
     static float deltaAngle(float current, float target) {
         float delta = repeat(target - current, 360.0f);

@@ -41,8 +41,10 @@ Minors minors(const Matrix4x4& matrix) {
 }
 
 // Hadamard's bound: |det| never exceeds the product of the row lengths, nor that of the column
-// lengths. Comparing against the smaller one makes the singularity test independent of units and
-// of non-uniform scale on either side of a rotation.
+// lengths. Measured against the smaller one, a singular matrix's determinant is double rounding
+// noise (~1e-16), while a regular float matrix, even one far from the origin or strongly
+// non-uniformly scaled, stays many orders above the 1e-12 cut. Matrices that are singular only up
+// to float rounding are not caught; they invert to large values.
 double hadamardBound(const double (&a)[4][4]) {
     double rows = 1.0;
     double cols = 1.0;
@@ -69,7 +71,9 @@ Matrix4x4 Matrix4x4::translate(Vector3 offset) {
     return result;
 }
 
-Matrix4x4 Matrix4x4::rotate(Quaternion q) { return trs(Vector3::zero(), q, Vector3::one()); }
+Matrix4x4 Matrix4x4::rotate(Quaternion q) {
+    return trs(Vector3::zero(), q, Vector3::one());
+}
 
 Matrix4x4 Matrix4x4::scale(Vector3 factors) {
     Matrix4x4 result;
@@ -123,7 +127,7 @@ Matrix4x4 Matrix4x4::perspective(float fovYDegrees, float aspect, float zNear, f
 
 Matrix4x4 Matrix4x4::inverse(bool* invertible) const {
     const Minors k = minors(*this);
-    const bool ok = std::isfinite(k.det) && std::fabs(k.det) > 1e-10 * hadamardBound(k.a);
+    const bool ok = std::isfinite(k.det) && std::fabs(k.det) > 1e-12 * hadamardBound(k.a);
     if (invertible != nullptr) {
         *invertible = ok;
     }
@@ -162,7 +166,9 @@ Matrix4x4 Matrix4x4::transpose() const {
     return result;
 }
 
-float Matrix4x4::determinant() const { return static_cast<float>(minors(*this).det); }
+float Matrix4x4::determinant() const {
+    return static_cast<float>(minors(*this).det);
+}
 
 Vector3 Matrix4x4::multiplyPoint(Vector3 point) const {
     const Vector4 v = *this * toVector4(point, 1.0f);
@@ -188,8 +194,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            result.at(r, c) = a.at(r, 0) * b.at(0, c) + a.at(r, 1) * b.at(1, c) + a.at(r, 2) * b.at(2, c) +
-                              a.at(r, 3) * b.at(3, c);
+            result.at(r, c) =
+                a.at(r, 0) * b.at(0, c) + a.at(r, 1) * b.at(1, c) + a.at(r, 2) * b.at(2, c) + a.at(r, 3) * b.at(3, c);
         }
     }
     return result;

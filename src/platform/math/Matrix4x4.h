@@ -45,8 +45,8 @@ struct Matrix4x4 {
         return m[c * 4 + r];
     }
 
-    /// The general inverse. A singular (or numerically singular) matrix gives identity and sets
-    /// *invertible to false; otherwise *invertible is true. `invertible` may be null.
+    /// The general inverse. A singular matrix (determinant zero up to double rounding) gives identity and
+    /// sets *invertible to false; otherwise *invertible is true. `invertible` may be null.
     Matrix4x4 inverse(bool* invertible = nullptr) const;
     /// Rows and columns swapped.
     Matrix4x4 transpose() const;

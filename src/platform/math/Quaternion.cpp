@@ -141,7 +141,9 @@ float Quaternion::angle(Quaternion a, Quaternion b) {
     return 2.0f * std::atan2(sinHalf, std::fabs(d.w)) * Mathf::kRad2Deg;
 }
 
-Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) { return slerpUnclamped(a, b, Mathf::clamp01(t)); }
+Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {
+    return slerpUnclamped(a, b, Mathf::clamp01(t));
+}
 
 Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
     double cosTheta = double(dot(a, b));

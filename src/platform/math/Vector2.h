@@ -81,19 +81,33 @@ struct Vector2 {
 };
 
 /// Componentwise sum.
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
 /// Componentwise difference.
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
 /// Every component negated.
-constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }
+constexpr Vector2 operator-(Vector2 v) {
+    return {-v.x, -v.y};
+}
 /// The vector unchanged.
-constexpr Vector2 operator+(Vector2 v) { return v; }
+constexpr Vector2 operator+(Vector2 v) {
+    return v;
+}
 /// Every component times s.
-constexpr Vector2 operator*(Vector2 v, float s) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(Vector2 v, float s) {
+    return {v.x * s, v.y * s};
+}
 /// Every component times s.
-constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return {v.x * s, v.y * s};
+}
 /// Every component divided by s.
-constexpr Vector2 operator/(Vector2 v, float s) { return {v.x / s, v.y / s}; }
+constexpr Vector2 operator/(Vector2 v, float s) {
+    return {v.x / s, v.y / s};
+}
 
 /// True when every component differs by at most eps.
 inline bool approxEqual(Vector2 a, Vector2 b, float eps = 1e-5f) {

@@ -109,24 +109,42 @@ struct Vector3 {
 };
 
 /// Componentwise sum.
-constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 /// Componentwise difference.
-constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 /// Every component negated.
-constexpr Vector3 operator-(Vector3 v) { return {-v.x, -v.y, -v.z}; }
+constexpr Vector3 operator-(Vector3 v) {
+    return {-v.x, -v.y, -v.z};
+}
 /// The vector unchanged.
-constexpr Vector3 operator+(Vector3 v) { return v; }
+constexpr Vector3 operator+(Vector3 v) {
+    return v;
+}
 /// Every component times s.
-constexpr Vector3 operator*(Vector3 v, float s) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator*(Vector3 v, float s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
 /// Every component times s.
-constexpr Vector3 operator*(float s, Vector3 v) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return {v.x * s, v.y * s, v.z * s};
+}
 /// Every component divided by s.
-constexpr Vector3 operator/(Vector3 v, float s) { return {v.x / s, v.y / s, v.z / s}; }
+constexpr Vector3 operator/(Vector3 v, float s) {
+    return {v.x / s, v.y / s, v.z / s};
+}
 
 /// (v.x, v.y, z).
-constexpr Vector3 toVector3(Vector2 v, float z = 0.0f) { return {v.x, v.y, z}; }
+constexpr Vector3 toVector3(Vector2 v, float z = 0.0f) {
+    return {v.x, v.y, z};
+}
 /// (v.x, v.y), dropping z.
-constexpr Vector2 toVector2(Vector3 v) { return {v.x, v.y}; }
+constexpr Vector2 toVector2(Vector3 v) {
+    return {v.x, v.y};
+}
 
 /// True when every component differs by at most eps.
 inline bool approxEqual(Vector3 a, Vector3 b, float eps = 1e-5f) {
@@ -154,7 +172,9 @@ inline Vector3 Vector3::project(Vector3 v, Vector3 onNormal) {
     return onNormal * (dot(v, onNormal) / lengthSquared);
 }
 
-inline Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) { return v - project(v, planeNormal); }
+inline Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - project(v, planeNormal);
+}
 
 inline Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDistance) {
     const Vector3 delta = target - current;

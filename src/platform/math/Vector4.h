@@ -35,7 +35,9 @@ struct Vector4 {
     /// Sum of componentwise products.
     static constexpr float dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     /// Length of b - a.
-    static float distance(Vector4 a, Vector4 b) { return Vector4{b.x - a.x, b.y - a.y, b.z - a.z, b.w - a.w}.magnitude(); }
+    static float distance(Vector4 a, Vector4 b) {
+        return Vector4{b.x - a.x, b.y - a.y, b.z - a.z, b.w - a.w}.magnitude();
+    }
     /// a at t <= 0, b at t >= 1.
     static constexpr Vector4 lerp(Vector4 a, Vector4 b, float t) { return lerpUnclamped(a, b, Mathf::clamp01(t)); }
     /// The line through a and b, extended beyond them.
@@ -91,22 +93,38 @@ struct Vector4 {
 };
 
 /// Componentwise sum.
-constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
 /// Componentwise difference.
-constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
 /// Every component negated.
-constexpr Vector4 operator-(Vector4 v) { return {-v.x, -v.y, -v.z, -v.w}; }
+constexpr Vector4 operator-(Vector4 v) {
+    return {-v.x, -v.y, -v.z, -v.w};
+}
 /// The vector unchanged.
-constexpr Vector4 operator+(Vector4 v) { return v; }
+constexpr Vector4 operator+(Vector4 v) {
+    return v;
+}
 /// Every component times s.
-constexpr Vector4 operator*(Vector4 v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator*(Vector4 v, float s) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
 /// Every component times s.
-constexpr Vector4 operator*(float s, Vector4 v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator*(float s, Vector4 v) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
 /// Every component divided by s.
-constexpr Vector4 operator/(Vector4 v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
+constexpr Vector4 operator/(Vector4 v, float s) {
+    return {v.x / s, v.y / s, v.z / s, v.w / s};
+}
 
 /// (v, w): w = 1 for a point, 0 for a direction.
-constexpr Vector4 toVector4(Vector3 v, float w) { return {v.x, v.y, v.z, w}; }
+constexpr Vector4 toVector4(Vector3 v, float w) {
+    return {v.x, v.y, v.z, w};
+}
 
 /// True when every component differs by at most eps.
 inline bool approxEqual(Vector4 a, Vector4 b, float eps = 1e-5f) {

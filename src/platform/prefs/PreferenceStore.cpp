@@ -32,7 +32,7 @@ fs::path asidePath(const fs::path& file) {
     }
 }
 
-// The -wal and -shm files go along: left behind, SQLite would replay that log into the fresh store.
+// The -wal and -shm files go along: the log may hold the newest writes of that store and belongs with it.
 bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = withSuffix(file, suffix);
@@ -151,13 +151,21 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
     return s != nullptr ? *s : std::string(def);
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
-void PreferenceStore::setInt(std::string_view key, int value) { set(key, value); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+    set(key, value);
+}
 
-void PreferenceStore::setFloat(std::string_view key, float value) { set(key, value); }
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
 
-void PreferenceStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
 
 void PreferenceStore::set(std::string_view key, PrefValue value) {
     Log::event("pref " + std::string(key) + " " + formatPrefValue(value));

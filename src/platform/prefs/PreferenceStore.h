@@ -20,8 +20,12 @@
 // `synchronous = FULL`: each commit waits for one fsync of the log, so a write also survives the
 // device losing power, which on a child's tablet (a flat battery, a hard reset) is the likelier end of
 // a run than a crash. That fsync is affordable because the game writes on a player's action, never per
-// frame, and a set that repeats the cached value skips the database altogether. flush() only folds the
-// log back into the main file; it is not needed for safety.
+// frame, and a set that repeats the cached value skips the database altogether. flush() folds the log
+// back into the main file (and retries a failed write); a set is safe without it.
+//
+// On disk. One table, prefs(key TEXT PRIMARY KEY, kind INTEGER, value): kind 1 holds an INTEGER, 2 a
+// REAL (a NaN float is stored as NULL, which is what SQLite makes of it), 3 TEXT. The file is marked
+// as ours by the header's application id "Slpr" and user_version 1; PrefsFile does all SQLite work.
 //
 // Events. Every set writes the platform event `pref KEY VALUE` (an int in decimal, a float in its
 // shortest exact form such as `0.75` or `1`, a string as it is), deleteKey writes `pref KEY deleted` and
@@ -73,7 +77,7 @@ public:
     void close();
     /// True while writes go to a file.
     bool isPersistent() const { return file_.isOpen(); }
-    /// The file last passed to open(); empty for a store that was never opened on a file.
+    /// The file last passed to open(), also when that fell back to memory; empty after openInMemory().
     const std::filesystem::path& path() const { return path_; }
 
     /// The int stored at `key`, or `def` when there is none or the key holds another kind.

@@ -21,20 +21,44 @@ PLATFORM_STATIC_RESET(Prefs_store) {
     fallback() = PreferenceStore();
 }
 
-int Prefs::getInt(std::string_view key, int def) { return store().getInt(key, def); }
-float Prefs::getFloat(std::string_view key, float def) { return store().getFloat(key, def); }
-std::string Prefs::getString(std::string_view key, std::string_view def) { return store().getString(key, def); }
-void Prefs::setInt(std::string_view key, int value) { store().setInt(key, value); }
-void Prefs::setFloat(std::string_view key, float value) { store().setFloat(key, value); }
-void Prefs::setString(std::string_view key, std::string_view value) { store().setString(key, value); }
-bool Prefs::hasKey(std::string_view key) { return store().hasKey(key); }
-void Prefs::deleteKey(std::string_view key) { store().deleteKey(key); }
-void Prefs::deleteAll() { store().deleteAll(); }
-void Prefs::save() { store().flush(); }
+int Prefs::getInt(std::string_view key, int def) {
+    return store().getInt(key, def);
+}
+float Prefs::getFloat(std::string_view key, float def) {
+    return store().getFloat(key, def);
+}
+std::string Prefs::getString(std::string_view key, std::string_view def) {
+    return store().getString(key, def);
+}
+void Prefs::setInt(std::string_view key, int value) {
+    store().setInt(key, value);
+}
+void Prefs::setFloat(std::string_view key, float value) {
+    store().setFloat(key, value);
+}
+void Prefs::setString(std::string_view key, std::string_view value) {
+    store().setString(key, value);
+}
+bool Prefs::hasKey(std::string_view key) {
+    return store().hasKey(key);
+}
+void Prefs::deleteKey(std::string_view key) {
+    store().deleteKey(key);
+}
+void Prefs::deleteAll() {
+    store().deleteAll();
+}
+void Prefs::save() {
+    store().flush();
+}
 
-void Prefs::use(PreferenceStore* store) { current = store; }
+void Prefs::use(PreferenceStore* store) {
+    current = store;
+}
 
-PreferenceStore& Prefs::store() { return current != nullptr ? *current : fallback(); }
+PreferenceStore& Prefs::store() {
+    return current != nullptr ? *current : fallback();
+}
 
 void Prefs::release(const PreferenceStore* store) {
     if (current == store) {

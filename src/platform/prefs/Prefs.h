@@ -1,7 +1,7 @@
 #pragma once
 
-// The facade the game reads and writes preferences through, one global store like the engine's
-// PlayerPrefs. Until the program hands over its file store with Prefs::use(), and again after
+// The facade the game reads and writes preferences through: one global store for the whole program.
+// Until the program hands over its file store with Prefs::use(), and again after
 // StaticReset::resetAll(), calls go to a process-wide in-memory store, so game code and tests can
 // always call it. Prefs never owns a store it was handed: it never closes or deletes one.
 

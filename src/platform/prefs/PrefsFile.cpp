@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -91,7 +92,12 @@ int quickCheck(sqlite3* db, std::string& why) {
     if (rc != SQLITE_OK || first == "ok") {
         return rc;
     }
-    why = "it fails its integrity check: " + first;
+    // The report lists every damaged page over many lines; the first problem is enough for one log line.
+    std::string report = first.substr(0, 160);
+    for (char& c : report) {
+        c = c == '\n' ? ' ' : c;
+    }
+    why = "it fails its integrity check: " + report + (first.size() > report.size() ? " ..." : "");
     return SQLITE_CORRUPT;
 }
 
@@ -118,33 +124,29 @@ bool isFileFault(int rc) {
 bool readValue(sqlite3_stmt* statement, PrefValue& value) {
     const int kindType = sqlite3_column_type(statement, 1);
     const int valueType = sqlite3_column_type(statement, 2);
-    if (kindType != SQLITE_INTEGER) {
-        return false;
-    }
-    switch (static_cast<PrefKind>(sqlite3_column_int64(statement, 1))) {
-    case PrefKind::Int: {
+    const sqlite3_int64 kind = kindType == SQLITE_INTEGER ? sqlite3_column_int64(statement, 1) : 0;
+    if (kind == static_cast<int>(PrefKind::Int) && valueType == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
-        if (valueType != SQLITE_INTEGER || v < INT_MIN || v > INT_MAX) {
+        if (v < INT_MIN || v > INT_MAX) {
             return false;
         }
         value = static_cast<int>(v);
         return true;
     }
-    case PrefKind::Float:
-        // SQLite stores a bound NaN as NULL, so NULL is how a NaN float comes back.
-        if (valueType == SQLITE_NULL) {
-            value = std::numeric_limits<float>::quiet_NaN();
-            return true;
-        }
-        if (valueType != SQLITE_FLOAT) {
-            return false;
-        }
-        value = static_cast<float>(sqlite3_column_double(statement, 2));
+    // SQLite stores a bound NaN as NULL, so NULL is how a NaN float comes back.
+    if (kind == static_cast<int>(PrefKind::Float) && valueType == SQLITE_NULL) {
+        value = std::numeric_limits<float>::quiet_NaN();
         return true;
-    case PrefKind::String:
-        if (valueType != SQLITE_TEXT) {
+    }
+    if (kind == static_cast<int>(PrefKind::Float) && valueType == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(statement, 2);
+        if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
             return false;
         }
+        value = static_cast<float>(v);
+        return true;
+    }
+    if (kind == static_cast<int>(PrefKind::String) && valueType == SQLITE_TEXT) {
         value = columnText(statement, 2);
         return true;
     }
@@ -205,11 +207,17 @@ bool bindRow(sqlite3_stmt* statement, std::string_view key, const PrefValue& val
 
 } // namespace
 
-void PrefsFile::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PrefsFile::CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-void PrefsFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void PrefsFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
-PrefsFile::~PrefsFile() { close(); }
+PrefsFile::~PrefsFile() {
+    close();
+}
 
 PrefsFile::PrefsFile(PrefsFile&& other) noexcept
     : db_(std::move(other.db_)), put_(std::move(other.put_)), erase_(std::move(other.erase_)),

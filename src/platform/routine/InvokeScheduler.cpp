@@ -12,8 +12,8 @@ constexpr double kClockTolerance = 1e-6;
 }
 
 void InvokeScheduler::add(Component& owner, std::string name, double delay, double rate) {
-    calls_.push_back({nextSerial_++, &owner, std::move(name), clock_.gameTime + std::max(0.0, delay), rate,
-                      clock_.frameCount});
+    calls_.push_back(
+        {nextSerial_++, &owner, std::move(name), clock_.gameTime + std::max(0.0, delay), rate, clock_.frameCount});
 }
 
 void InvokeScheduler::cancel(const Component& owner, std::string_view name) {
@@ -33,9 +33,8 @@ void InvokeScheduler::cancelAll(const Component& owner) {
 }
 
 bool InvokeScheduler::isInvoking(const Component& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner.id() == owner.id() && c.name == name;
-    });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner.id() == owner.id() && c.name == name; });
 }
 
 bool InvokeScheduler::isInvoking(const Component& owner) const {
@@ -55,7 +54,8 @@ void InvokeScheduler::runDue() {
             due.push_back({c.serial, c.at});
         }
     }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
+    std::sort(due.begin(), due.end(),
+              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.serial < b.serial; });
 
     for (const Due& d : due) {
         // Look the call up again: an earlier call may have cancelled it or added others.

@@ -41,16 +41,24 @@ std::optional<P> argumentAs(const std::any& value) {
         return *exact;
     }
     if constexpr (std::is_arithmetic_v<T>) {
-        if (const auto* v = std::any_cast<int>(&value)) return static_cast<T>(*v);
-        if (const auto* v = std::any_cast<float>(&value)) return static_cast<T>(*v);
-        if (const auto* v = std::any_cast<double>(&value)) return static_cast<T>(*v);
-        if (const auto* v = std::any_cast<long>(&value)) return static_cast<T>(*v);
-        if (const auto* v = std::any_cast<unsigned>(&value)) return static_cast<T>(*v);
-        if (const auto* v = std::any_cast<bool>(&value)) return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<int>(&value))
+            return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<float>(&value))
+            return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<double>(&value))
+            return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<long>(&value))
+            return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<unsigned>(&value))
+            return static_cast<T>(*v);
+        if (const auto* v = std::any_cast<bool>(&value))
+            return static_cast<T>(*v);
     }
     if constexpr (std::is_same_v<T, std::string>) {
-        if (const auto* v = std::any_cast<const char*>(&value)) return std::string(*v);
-        if (const auto* v = std::any_cast<std::string_view>(&value)) return std::string(*v);
+        if (const auto* v = std::any_cast<const char*>(&value))
+            return std::string(*v);
+        if (const auto* v = std::any_cast<std::string_view>(&value))
+            return std::string(*v);
     }
     return std::nullopt;
 }
@@ -59,8 +67,8 @@ std::optional<P> argumentAs(const std::any& value) {
 
 /// The outcome of calling an operation by name.
 struct OperationResult {
-    bool called = false;   ///< false: the arguments did not fit
-    Routine routine;       ///< set when the member is a routine
+    bool called = false; ///< false: the arguments did not fit
+    Routine routine;     ///< set when the member is a routine
 };
 
 struct Operation {
@@ -83,7 +91,8 @@ Operation op(std::string name, R (C::*member)(A...)) {
         }
         auto converted = [&]<std::size_t... I>(std::index_sequence<I...>) {
             return std::tuple<std::optional<std::remove_cvref_t<A>>...>{detail::argumentAs<A>(args[I])...};
-        }(std::index_sequence_for<A...>{});
+        }
+        (std::index_sequence_for<A...>{});
         const bool ok = std::apply([](const auto&... o) { return (o.has_value() && ...); }, converted);
         if (!ok) {
             return result;
@@ -134,7 +143,7 @@ private:
 #define PLATFORM_OPERATIONS(Class, ...)                                                                                \
 public:                                                                                                                \
     const ::platform::OperationTable* operations() const override {                                                    \
-        static const ::platform::OperationTable table(std::vector<::platform::Operation>{__VA_ARGS__});               \
+        static const ::platform::OperationTable table(std::vector<::platform::Operation>{__VA_ARGS__});                \
         return &table;                                                                                                 \
     }                                                                                                                  \
                                                                                                                        \

@@ -24,7 +24,9 @@ WaitState makeTimedWait(WaitKind kind, float seconds) {
     return s;
 }
 
-WaitState makeFrameWait(WaitKind kind) { return makeTimedWait(kind, 0); }
+WaitState makeFrameWait(WaitKind kind) {
+    return makeTimedWait(kind, 0);
+}
 
 std::uint64_t startChildRoutine(Routine&& child) {
     if (gActiveScheduler == nullptr) {

@@ -51,11 +51,11 @@ struct WaitWhile {
 /// What a suspended routine waits for; filled by the awaitables, read by the scheduler.
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;               ///< clock value for timed waits
-    std::uint64_t sinceFrame = 0;   ///< frame in which the wait began
-    std::uint64_t sinceStep = 0;    ///< fixed step count when the wait began
+    double until = 0;             ///< clock value for timed waits
+    std::uint64_t sinceFrame = 0; ///< frame in which the wait began
+    std::uint64_t sinceStep = 0;  ///< fixed step count when the wait began
     std::function<bool()> condition;
-    std::uint64_t child = 0;        ///< routine id awaited
+    std::uint64_t child = 0; ///< routine id awaited
 };
 
 class Routine;
@@ -93,7 +93,9 @@ public:
             void await_resume() const noexcept {}
         };
 
-        Awaiter await_transform(WaitForSeconds w) { return {this, detail::makeTimedWait(WaitKind::GameSeconds, w.seconds)}; }
+        Awaiter await_transform(WaitForSeconds w) {
+            return {this, detail::makeTimedWait(WaitKind::GameSeconds, w.seconds)};
+        }
         Awaiter await_transform(WaitForSecondsRealtime w) {
             return {this, detail::makeTimedWait(WaitKind::RealSeconds, w.seconds)};
         }

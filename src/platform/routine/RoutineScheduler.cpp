@@ -23,13 +23,16 @@ struct RoutineScheduler::Entry {
     std::string name;
     std::coroutine_handle<Routine::promise_type> handle;
     std::uint64_t parent = 0; ///< the routine awaiting this one, if any
+    std::uint64_t serial = 0; ///< bumped at every resume; bucket items of older waits are stale
     bool running = false;
     bool done = false;
 };
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 
-RoutineScheduler::~RoutineScheduler() { stopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopEverything();
+}
 
 RoutineScheduler::Entry* RoutineScheduler::findEntry(std::uint64_t id) const {
     // Entries are appended with rising ids and removed in place, so the list stays sorted.
@@ -77,6 +80,7 @@ void RoutineScheduler::resume(Entry& e) {
         return;
     }
     e.running = true;
+    ++e.serial;
     running_.push_back(&e);
     RoutineScheduler* saved = detail::gActiveScheduler;
     detail::gActiveScheduler = this;
@@ -89,13 +93,53 @@ void RoutineScheduler::resume(Entry& e) {
         // Stopped while it ran: its frame can go now that it is suspended.
         e.handle.destroy();
         e.handle = {};
+        anyDone_ = true;
     } else if (e.handle.done()) {
         finish(e);
+    } else {
+        file(e);
     }
+}
+
+void RoutineScheduler::file(Entry& e) {
+    const WaitState& w = e.handle.promise().wait;
+    const Waiting item{e.id, e.serial};
+    auto byEarliest = [](const Timer& a, const Timer& b) { return a.until > b.until; };
+    switch (w.kind) {
+    case WaitKind::GameSeconds:
+        gameTimers_.push_back({w.until, e.id, e.serial});
+        std::push_heap(gameTimers_.begin(), gameTimers_.end(), byEarliest);
+        break;
+    case WaitKind::RealSeconds:
+        realTimers_.push_back({w.until, e.id, e.serial});
+        std::push_heap(realTimers_.begin(), realTimers_.end(), byEarliest);
+        break;
+    case WaitKind::NextFrame:
+        nextFrame_.push_back(item);
+        break;
+    case WaitKind::Until:
+        conditions_.push_back(item);
+        break;
+    case WaitKind::EndOfFrame:
+        endOfFrame_.push_back(item);
+        break;
+    case WaitKind::FixedStep:
+        fixedStep_.push_back(item);
+        break;
+    case WaitKind::None:
+    case WaitKind::Routine:
+        break; // a child's end resumes it
+    }
+}
+
+RoutineScheduler::Entry* RoutineScheduler::current(std::uint64_t id, std::uint64_t serial) const {
+    Entry* e = findEntry(id);
+    return e != nullptr && !e->done && !e->running && e->serial == serial && e->handle ? e : nullptr;
 }
 
 void RoutineScheduler::finish(Entry& e) {
     e.done = true;
+    anyDone_ = true;
     if (e.handle) {
         e.handle.destroy();
         e.handle = {};
@@ -115,6 +159,7 @@ void RoutineScheduler::stop(RoutineHandle handle) {
             return;
         }
         e->done = true;
+        anyDone_ = true;
         if (!e->running && e->handle) {
             e->handle.destroy();
             e->handle = {};
@@ -164,64 +209,105 @@ int RoutineScheduler::count() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->done; }));
 }
 
-template <class Pred>
-void RoutineScheduler::resumeWhere(Pred pred) {
-    // Collect first, then resume: a routine that waits again in this pass is not resumed twice.
-    std::vector<std::uint64_t> due;
-    for (const auto& e : entries_) {
-        if (!e->done && !e->running && e->handle && pred(e->handle.promise().wait)) {
-            due.push_back(e->id);
-        }
-    }
-    for (std::uint64_t id : due) {
-        Entry* e = findEntry(id);
-        if (e == nullptr || e->done) {
+void RoutineScheduler::resumeAll(std::vector<Waiting>& due) {
+    // Resume in start order, whatever bucket each came from.
+    std::sort(due.begin(), due.end(), [](const Waiting& a, const Waiting& b) { return a.id < b.id; });
+    for (const Waiting& w : due) {
+        Entry* e = current(w.id, w.serial);
+        if (e == nullptr) {
             continue;
         }
         Component* owner = e->owner.get();
         if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
-            stop({id});
+            stop({w.id});
             continue;
         }
         resume(*e);
     }
 }
 
+void RoutineScheduler::popTimers(std::vector<Timer>& heap, double now, std::vector<Waiting>& due) {
+    auto byEarliest = [](const Timer& a, const Timer& b) { return a.until > b.until; };
+    std::vector<Timer> notYet; // due by the clock but asked for in this very frame
+    while (!heap.empty() && heap.front().until <= now + kClockTolerance) {
+        std::pop_heap(heap.begin(), heap.end(), byEarliest);
+        const Timer t = heap.back();
+        heap.pop_back();
+        Entry* e = current(t.id, t.serial);
+        if (e == nullptr) {
+            continue;
+        }
+        if (e->handle.promise().wait.sinceFrame >= clock_.frameCount) {
+            notYet.push_back(t);
+        } else {
+            due.push_back({t.id, t.serial});
+        }
+    }
+    for (const Timer& t : notYet) {
+        heap.push_back(t);
+        std::push_heap(heap.begin(), heap.end(), byEarliest);
+    }
+}
+
 void RoutineScheduler::resumeFixedStep() {
-    const std::uint64_t step = clock_.fixedStepCount;
-    resumeWhere([step](const WaitState& w) { return w.kind == WaitKind::FixedStep && step > w.sinceStep; });
+    if (fixedStep_.empty()) {
+        return;
+    }
+    std::vector<Waiting> due;
+    std::vector<Waiting> keep;
+    for (const Waiting& w : fixedStep_) {
+        if (Entry* e = current(w.id, w.serial)) {
+            (clock_.fixedStepCount > e->handle.promise().wait.sinceStep ? due : keep).push_back(w);
+        }
+    }
+    fixedStep_ = std::move(keep);
+    resumeAll(due);
 }
 
 void RoutineScheduler::resumeDue() {
-    const Clock& c = clock_;
-    resumeWhere([&c](const WaitState& w) {
-        if (c.frameCount <= w.sinceFrame) {
-            return false;
+    std::vector<Waiting> due;
+    popTimers(gameTimers_, clock_.gameTime, due);
+    popTimers(realTimers_, clock_.realTime, due);
+    if (!nextFrame_.empty() || !conditions_.empty()) {
+        std::vector<Waiting> keepFrames;
+        for (const Waiting& w : nextFrame_) {
+            if (Entry* e = current(w.id, w.serial)) {
+                (clock_.frameCount > e->handle.promise().wait.sinceFrame ? due : keepFrames).push_back(w);
+            }
         }
-        switch (w.kind) {
-        case WaitKind::GameSeconds:
-            return c.gameTime + kClockTolerance >= w.until;
-        case WaitKind::RealSeconds:
-            return c.realTime + kClockTolerance >= w.until;
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Until:
-            return !w.condition || w.condition();
-        default:
-            return false;
+        nextFrame_ = std::move(keepFrames);
+        std::vector<Waiting> keepConditions;
+        for (const Waiting& w : conditions_) {
+            Entry* e = current(w.id, w.serial);
+            if (e == nullptr) {
+                continue;
+            }
+            const WaitState& state = e->handle.promise().wait;
+            const bool met = clock_.frameCount > state.sinceFrame && (!state.condition || state.condition());
+            (met ? due : keepConditions).push_back(w);
         }
-    });
+        conditions_ = std::move(keepConditions);
+    }
+    if (!due.empty()) {
+        resumeAll(due);
+    }
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-    resumeWhere([](const WaitState& w) { return w.kind == WaitKind::EndOfFrame; });
+    if (!endOfFrame_.empty()) {
+        // Routines that wait for the end of the frame again while resuming here wait for the next one.
+        std::vector<Waiting> due;
+        due.swap(endOfFrame_);
+        resumeAll(due);
+    }
     compact();
 }
 
 void RoutineScheduler::compact() {
-    if (!running_.empty()) {
+    if (!running_.empty() || !anyDone_) {
         return;
     }
+    anyDone_ = false;
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->done && !e->running; });
 }
 

@@ -46,18 +46,35 @@ public:
 
 private:
     struct Entry;
+    /// A routine waiting in one of the buckets; stale once the routine resumed or stopped since.
+    struct Waiting {
+        std::uint64_t id;
+        std::uint64_t serial;
+    };
+    struct Timer {
+        double until;
+        std::uint64_t id;
+        std::uint64_t serial;
+    };
+
     void resume(Entry& e);
     void finish(Entry& e);
+    void file(Entry& e);
     void compact();
     Entry* findEntry(std::uint64_t id) const;
-    template <class Pred>
-    void resumeWhere(Pred pred);
+    Entry* current(std::uint64_t id, std::uint64_t serial) const;
+    void resumeAll(std::vector<Waiting>& due);
+    void popTimers(std::vector<Timer>& heap, double now, std::vector<Waiting>& due);
 
     const Clock& clock_;
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries_; ///< sorted by id
     std::vector<Entry*> running_;
+    // Waiting routines by what they wait for, so a frame touches only the routines that are due.
+    std::vector<Timer> gameTimers_; ///< min-heaps on `until`
+    std::vector<Timer> realTimers_;
+    std::vector<Waiting> nextFrame_, conditions_, endOfFrame_, fixedStep_;
     std::uint64_t nextId_ = 1;
-    int resumeDepth_ = 0;
+    bool anyDone_ = false;
 };
 
 } // namespace platform

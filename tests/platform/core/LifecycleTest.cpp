@@ -95,8 +95,9 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(childRef);
     EXPECT_EQ(GameObject::find("doomed"), nullptr);
     // It still had its frame; then every component is disabled before any is destroyed.
-    EXPECT_EQ(journal, (std::vector<std::string>{"o.fixedUpdate", "k.fixedUpdate", "o.update", "k.update", "o.lateUpdate", "k.lateUpdate", "o.onDisable",
-                                                 "k.onDisable", "o.onDestroy", "k.onDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"o.fixedUpdate", "k.fixedUpdate", "o.update", "k.update", "o.lateUpdate",
+                                        "k.lateUpdate", "o.onDisable", "k.onDisable", "o.onDestroy", "k.onDestroy"}));
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsForGameTime) {

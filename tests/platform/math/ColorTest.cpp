@@ -14,14 +14,10 @@ TEST(Color, ParseAcceptsTheFourHexForms) {
     };
     const float x88 = 0x88 / 255.0f;
     const Case cases[] = {
-        {"#FFF", Color::white()},
-        {"#f80", {1, x88, 0, 1}},
-        {"#0F08", {0, 1, 0, x88}},
-        {"#FF8800", {1, x88, 0, 1}},
-        {"#ff880088", {1, x88, 0, x88}},
-        {"#AbCdEf", {0xAB / 255.0f, 0xCD / 255.0f, 0xEF / 255.0f, 1}},
-        {"#00000000", Color::clear()},
-        {"#12345678", {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 0x78 / 255.0f}},
+        {"#FFF", Color::white()},        {"#f80", {1, x88, 0, 1}},
+        {"#0F08", {0, 1, 0, x88}},       {"#FF8800", {1, x88, 0, 1}},
+        {"#ff880088", {1, x88, 0, x88}}, {"#AbCdEf", {0xAB / 255.0f, 0xCD / 255.0f, 0xEF / 255.0f, 1}},
+        {"#00000000", Color::clear()},   {"#12345678", {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 0x78 / 255.0f}},
     };
     for (const Case& c : cases) {
         const std::optional<Color> parsed = Color::parse(c.text);
@@ -31,8 +27,9 @@ TEST(Color, ParseAcceptsTheFourHexForms) {
 }
 
 TEST(Color, ParseRejectsEverythingElse) {
-    for (const char* bad : {"", "#", "FFF", "FFFFFF", "#F", "#FF", "#FFFFF", "#FFFFFFF", "#FFFFFFFFF", "#GGG",
-                            "#12345G", "#-1-1-1", " #FFF", "#FFF ", "#0x1234", "##FFFF", "#FF FF FF"}) {
+    for (const char* bad :
+         {"", "#", "FFF", "FFFFFF", "#F", "#FF", "#FFFFF", "#FFFFFFF", "#FFFFFFFFF", "#GGG", "#12345G", "#-1-1-1",
+          "FFFF", "1FFFFFF", " #FFF", "#FFF ", "#0x1234", "##FFFF", "#FF FF FF"}) {
         EXPECT_FALSE(Color::parse(bad).has_value()) << '"' << bad << '"';
     }
 }

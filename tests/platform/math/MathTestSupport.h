@@ -10,8 +10,12 @@
 
 namespace platform {
 
-inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(const Vector2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 inline void PrintTo(const Vector4& v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }

@@ -12,9 +12,20 @@ TEST(Mathf, RoundHalfToEvenSendsExactHalvesToTheEvenNeighbour) {
         float out;
     };
     const Case cases[] = {
-        {0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},         {-1.5f, -2.0f},
-        {-2.5f, -2.0f}, {2.4f, 2.0f},   {2.6f, 3.0f},   {-2.6f, -3.0f},       {0.49999997f, 0.0f},
-        {7.0f, 7.0f},   {1e8f, 1e8f},   {8388609.0f, 8388609.0f}, {-8388609.0f, -8388609.0f},
+        {0.5f, 0.0f},
+        {1.5f, 2.0f},
+        {2.5f, 2.0f},
+        {3.5f, 4.0f},
+        {-1.5f, -2.0f},
+        {-2.5f, -2.0f},
+        {2.4f, 2.0f},
+        {2.6f, 3.0f},
+        {-2.6f, -3.0f},
+        {0.49999997f, 0.0f},
+        {7.0f, 7.0f},
+        {1e8f, 1e8f},
+        {8388609.0f, 8388609.0f},
+        {-8388609.0f, -8388609.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::roundHalfToEven(c.in), c.out) << "round(" << c.in << ")";

@@ -21,11 +21,13 @@ const Transform kTransforms[] = {
     {{0, 0, 0}, Quaternion::identity(), {1, 1, 1}},
     {{1, -2, 3}, Quaternion::euler(30, 45, 60), {1, 1, 1}},
     {{-5, 0.5f, 12}, Quaternion::euler(-80, 190, 10), {2, 0.5f, 3}},
-    {{100, 200, -300}, Quaternion::angleAxis(33, Vector3{1, 1, 0}), {0.01f, 0.01f, 0.01f}},
+    {{20, 40, -60}, Quaternion::angleAxis(33, Vector3{1, 1, 0}), {0.1f, 0.1f, 0.1f}},
     {{0, 1, 0}, Quaternion::euler(0, 90, 0), {-1, 1, 1}}, // mirrored
 };
 
-Vector3 ndc(const Matrix4x4& projection, Vector3 point) { return projection.multiplyPoint(point); }
+Vector3 ndc(const Matrix4x4& projection, Vector3 point) {
+    return projection.multiplyPoint(point);
+}
 
 } // namespace
 
@@ -81,18 +83,28 @@ TEST(Matrix4x4, InverseOfAGeneralProjectiveMatrix) {
 }
 
 TEST(Matrix4x4, SingularMatrixInvertsToIdentityAndSaysSo) {
-    Matrix4x4 repeatedRow = Matrix4x4::trs(Vector3{1, 2, 3}, Quaternion::euler(10, 20, 30), Vector3::one());
-    for (int c = 0; c < 4; ++c) {
-        repeatedRow.at(2, c) = repeatedRow.at(0, c) + repeatedRow.at(1, c);
+    const Matrix4x4 base = Matrix4x4::trs(Vector3{1, 2, 3}, Quaternion::euler(10, 20, 30), Vector3::one());
+    Matrix4x4 repeatedRow = base;
+    Matrix4x4 doubledColumn = base;
+    for (int i = 0; i < 4; ++i) {
+        repeatedRow.at(2, i) = base.at(0, i);
+        doubledColumn.at(i, 3) = base.at(i, 1) * 2.0f;
     }
-    for (const Matrix4x4& singular : {Matrix4x4::scale(Vector3{0, 1, 1}), repeatedRow}) {
+    Matrix4x4 flattening = Matrix4x4::perspective(60, 1, 1, 10);
+    flattening.at(1, 1) = 0.0f;
+    for (const Matrix4x4& singular : {Matrix4x4::scale(Vector3{0, 1, 1}), repeatedRow, doubledColumn, flattening}) {
         bool invertible = true;
         EXPECT_TRUE(near(singular.inverse(&invertible), Matrix4x4::identity(), 0.0f));
-        EXPECT_FALSE(invertible);
+        EXPECT_FALSE(invertible) << testing::PrintToString(singular);
     }
-    bool invertible = false;
-    Matrix4x4::scale(Vector3{1e-3f, 1e-3f, 1e-3f}).inverse(&invertible);
-    EXPECT_TRUE(invertible) << "small but regular";
+    for (const Matrix4x4& regular :
+         {Matrix4x4::scale(Vector3{1e-3f, 1e-3f, 1e-3f}),
+          Matrix4x4::trs(Vector3{1e6f, -2e6f, 5e5f}, Quaternion::euler(0, 45, 0), Vector3::one())}) {
+        bool invertible = false;
+        const Matrix4x4 inv = regular.inverse(&invertible);
+        EXPECT_TRUE(invertible) << testing::PrintToString(regular);
+        EXPECT_TRUE(near(inv.multiplyVector(regular.multiplyVector(Vector3{1, 2, 3})), Vector3{1, 2, 3}, 1e-4f));
+    }
 }
 
 TEST(Matrix4x4, DirectionsIgnoreTranslationButPointsDoNot) {

@@ -12,12 +12,12 @@ TEST(Quaternion, EulerSignsFollowTheWorldConventions) {
         Vector3 out;
     };
     const Case cases[] = {
-        {{90, 0, 0}, Vector3::forward(), Vector3::down()},   // positive x tips forward down
+        {{90, 0, 0}, Vector3::forward(), Vector3::down()}, // positive x tips forward down
         {{-90, 0, 0}, Vector3::forward(), Vector3::up()},
         {{90, 0, 0}, Vector3::up(), Vector3::forward()},
-        {{0, 90, 0}, Vector3::forward(), Vector3::right()},  // positive y turns forward toward +x
+        {{0, 90, 0}, Vector3::forward(), Vector3::right()}, // positive y turns forward toward +x
         {{0, 90, 0}, Vector3::right(), Vector3::back()},
-        {{0, 0, 90}, Vector3::right(), Vector3::up()},       // positive z turns +x toward +y
+        {{0, 0, 90}, Vector3::right(), Vector3::up()}, // positive z turns +x toward +y
         {{0, 0, 90}, Vector3::forward(), Vector3::forward()},
     };
     for (const Case& c : cases) {
@@ -33,14 +33,15 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
     };
     // Each case comes out differently under any other order.
     const Case cases[] = {
-        {{90, 90, 0}, Vector3::forward(), Vector3::down()}, // x before y
-        {{0, 90, 90}, Vector3::right(), Vector3::up()},     // z before y
+        {{90, 90, 0}, Vector3::forward(), Vector3::down()},  // x before y
+        {{0, 90, 90}, Vector3::right(), Vector3::up()},      // z before y
         {{90, 0, 90}, Vector3::right(), Vector3::forward()}, // z before x
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(near(Quaternion::euler(c.euler) * c.in, c.out)) << "euler" << testing::PrintToString(c.euler);
     }
-    const Quaternion composed = Quaternion::angleAxis(-70, Vector3::up()) * Quaternion::angleAxis(25, Vector3::right()) *
+    const Quaternion composed = Quaternion::angleAxis(-70, Vector3::up()) *
+                                Quaternion::angleAxis(25, Vector3::right()) *
                                 Quaternion::angleAxis(130, Vector3::forward());
     EXPECT_TRUE(near(Quaternion::euler(25, -70, 130), composed));
 }
@@ -62,19 +63,14 @@ TEST(Quaternion, EulerAnglesReadsBackTheSameRotation) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{30, 0, 0}, {30, 0, 0}},
-        {{0, 45, 0}, {0, 45, 0}},
-        {{0, 0, 60}, {0, 0, 60}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{80, 200, 300}, {80, 200, 300}},
-        {{300, 10, 350}, {300, 10, 350}},
-        {{89, 30, 40}, {89, 30, 40}},
-        {{271, 100, 5}, {271, 100, 5}},
-        {{-30, 400, -10}, {330, 40, 350}}, // wrapped into [0, 360)
-        {{120, 0, 0}, {60, 180, 180}},     // x past 90 reads back through the other side
-        {{90, 30, 20}, {90, 10, 0}},       // looking straight down: z is folded into y
-        {{270, 30, 20}, {270, 50, 0}},     // straight up folds the other way
+        {{0, 0, 0}, {0, 0, 0}},           {{30, 0, 0}, {30, 0, 0}},
+        {{0, 45, 0}, {0, 45, 0}},         {{0, 0, 60}, {0, 0, 60}},
+        {{10, 20, 30}, {10, 20, 30}},     {{80, 200, 300}, {80, 200, 300}},
+        {{300, 10, 350}, {300, 10, 350}}, {{89, 30, 40}, {89, 30, 40}},
+        {{271, 100, 5}, {271, 100, 5}},   {{-30, 400, -10}, {330, 40, 350}}, // wrapped into [0, 360)
+        {{120, 0, 0}, {60, 180, 180}}, // x past 90 reads back through the other side
+        {{90, 30, 20}, {90, 10, 0}},   // looking straight down: z is folded into y
+        {{270, 30, 20}, {270, 50, 0}}, // straight up folds the other way
         {{90, 0, 0}, {90, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -116,7 +112,8 @@ TEST(Quaternion, SlerpHitsEndpointsAndTurnsAtConstantSpeed) {
     EXPECT_NEAR(Quaternion::angle(a, Quaternion::slerp(a, b, 0.25f)), total * 0.25f, 1e-3f);
 
     const Quaternion turn60 = Quaternion::angleAxis(60, Vector3::up());
-    EXPECT_TRUE(near(Quaternion::slerp(Quaternion::identity(), turn60, 0.5f), Quaternion::angleAxis(30, Vector3::up())));
+    EXPECT_TRUE(
+        near(Quaternion::slerp(Quaternion::identity(), turn60, 0.5f), Quaternion::angleAxis(30, Vector3::up())));
     EXPECT_TRUE(near(Quaternion::slerpUnclamped(Quaternion::identity(), turn60, 2.0f),
                      Quaternion::angleAxis(120, Vector3::up())));
 }
@@ -147,7 +144,7 @@ TEST(Quaternion, FromToRotationTurnsTheShortestWay) {
         {Vector3::forward(), Vector3::right()},
         {Vector3::up(), Vector3::forward() * 3.0f},
         {{1, 2, 3}, {-2, 0.5f, 1}},
-        {{0, 0, 2}, {0, 0, 5}},               // same direction
+        {{0, 0, 2}, {0, 0, 5}},                // same direction
         {Vector3::forward(), Vector3::back()}, // opposite
         {Vector3::right(), Vector3::left()},
         {Vector3::up(), Vector3::down() * 2.0f},
@@ -179,13 +176,14 @@ TEST(Quaternion, LookRotationPointsForwardAndKeepsUpUp) {
     EXPECT_NEAR(Vector3::dot(Vector3::cross(forward, up), rotatedUp), 0.0f, 1e-5f) << "up stays in the plane";
     EXPECT_GT(Vector3::dot(rotatedUp, up), 0.0f);
     // Rolled: up along +x makes the object's right point down.
-    EXPECT_TRUE(near(Quaternion::lookRotation(Vector3::forward(), Vector3::right()) * Vector3::right(),
-                     Vector3::down()));
+    EXPECT_TRUE(
+        near(Quaternion::lookRotation(Vector3::forward(), Vector3::right()) * Vector3::right(), Vector3::down()));
 }
 
 TEST(Quaternion, RotateTowardsStepsByAtMostMaxDegrees) {
     const Quaternion to = Quaternion::angleAxis(90, Vector3::up());
-    EXPECT_TRUE(near(Quaternion::rotateTowards(Quaternion::identity(), to, 30), Quaternion::angleAxis(30, Vector3::up())));
+    EXPECT_TRUE(
+        near(Quaternion::rotateTowards(Quaternion::identity(), to, 30), Quaternion::angleAxis(30, Vector3::up())));
     EXPECT_TRUE(near(Quaternion::rotateTowards(Quaternion::identity(), to, 500), to));
     EXPECT_TRUE(near(Quaternion::rotateTowards(to, to, 10), to));
 }

@@ -1,0 +1,66 @@
+#include "app/App.h"
+
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Screen.h"
+#include "platform/prefs/Prefs.h"
+
+#include <cassert>
+
+namespace slime::app {
+
+App::App() = default;
+
+App::~App() {
+    engine_.reset();
+    platform::Prefs::use(nullptr);
+    store_.close();
+    if (logFileOpen_) {
+        platform::Log::setFile("");
+    }
+}
+
+bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes, std::string& error) {
+    assert(engine_ == nullptr && "configure once per App");
+    // A run in the same process as an earlier one (tests) must not see the earlier run's statics.
+    platform::StaticReset::resetAll();
+    platform::Log::clear();
+
+    if (!options.log.empty()) {
+        if (!platform::Log::setFile(options.log)) {
+            error = "cannot open the log file " + options.log;
+            return false;
+        }
+        logFileOpen_ = true;
+    }
+    platform::Random::seed(options.seed);
+    platform::setDataFolder(options.dataDir);
+    // Without its folder the store falls back to memory on its own, so the run goes on.
+    platform::createDataFolder();
+    store_.open(platform::dataFolder() / "prefs.sqlite");
+    platform::Prefs::use(&store_);
+    if (!options.config.empty() && !platform::BuildSettings::load(options.config)) {
+        error = "cannot load the build settings in " + options.config;
+        return false;
+    }
+    platform::Screen::setSize(options.width, options.height);
+
+    engine_ = std::make_unique<platform::Engine>();
+    engine_->setSceneTable(std::move(scenes));
+    return true;
+}
+
+void App::loadFirstScene() {
+    engine().requestSceneLoad(0);
+    engine().frame(kFrameTime);
+}
+
+platform::Engine& App::engine() {
+    assert(engine_ != nullptr && "configure the App first");
+    return *engine_;
+}
+
+} // namespace slime::app

@@ -1,0 +1,57 @@
+#pragma once
+
+// The program's set-up, shared by the game window and the scenario runner so that a scenario plays
+// the game exactly as a player's run starts it. An App owns the engine and the preference store for
+// the length of one run:
+//
+//     App app;
+//     if (!app.configure(options, scenes, error)) { print error; return 2; }
+//     ... open a window (and set Screen to its size) ...
+//     app.loadFirstScene();
+//     while (...) app.engine().frame(dt);
+//
+// configure() starts from fresh statics (StaticReset::resetAll, an empty log), then applies the options
+// in this order: random seed, data folder (created), preference store at `<data dir>/prefs.sqlite`
+// handed to Prefs, build settings, log file, screen size, scene table. Destroying the App ends the run:
+// the engine goes first (its objects may still write preferences), then Prefs lets go of the store and
+// the log file is closed. One App at a time, like the engine.
+
+#include "app/ProgramOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace slime::app {
+
+class App {
+public:
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Sets up a run from the options; false with the reason in `error` when an option cannot be honoured
+    /// (a build settings file that does not load, a log file that cannot be opened).
+    bool configure(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes, std::string& error);
+    /// Requests scene 0 and runs one frame of 1/60 s, so the scene is built and awake.
+    void loadFirstScene();
+
+    /// The run's engine; configure() must have succeeded.
+    platform::Engine& engine();
+    /// The run's preference store (what Prefs uses).
+    platform::PreferenceStore& prefs() { return store_; }
+
+    /// The frame time of headless runs and of the first frame.
+    static constexpr double kFrameTime = 1.0 / 60;
+
+private:
+    platform::PreferenceStore store_;
+    std::unique_ptr<platform::Engine> engine_;
+    bool logFileOpen_ = false;
+};
+
+} // namespace slime::app

@@ -1,0 +1,176 @@
+#include "app/ScenarioChecks.h"
+
+#include "app/TargetLookup.h"
+#include "platform/core/Log.h"
+#include "platform/input/UiQueries.h"
+#include "platform/prefs/Prefs.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace slime::app {
+namespace {
+
+using Found = std::optional<std::string>;
+
+std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Found checkScene(const Command& c, const platform::Engine& engine) {
+    const int active = platform::SceneManager::activeSceneIndex();
+    if (active == c.number) {
+        return std::nullopt;
+    }
+    std::string found = "the active scene is " + std::to_string(active);
+    if (engine.isSceneLoadPending()) {
+        found += " (a scene load is pending: it happens in the next frame)";
+    }
+    return found;
+}
+
+Found checkActive(const Command& c, const platform::Engine& engine, bool wantActive) {
+    const std::vector<platform::GameObject*> all = findAll(engine, c.target.name);
+    if (all.empty()) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const bool anyActive =
+        std::any_of(all.begin(), all.end(), [](const platform::GameObject* o) { return o->activeInHierarchy(); });
+    if (anyActive == wantActive) {
+        return std::nullopt;
+    }
+    return quote(c.target.name) + (anyActive ? " is active" : " is inactive");
+}
+
+Found checkInteractable(const Command& c, const platform::Engine& engine, bool want) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const std::optional<bool> answer = platform::UiQueries::interactable(*o);
+    if (!answer) {
+        return "nothing registered can tell whether " + quote(c.target.name) + " is interactable";
+    }
+    if (*answer == want) {
+        return std::nullopt;
+    }
+    return quote(c.target.name) + (*answer ? " is interactable" : " is not interactable");
+}
+
+Found checkText(const Command& c, const platform::Engine& engine) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const std::optional<std::string> text = platform::UiQueries::text(*o);
+    if (!text) {
+        return "nothing registered can tell what text " + quote(c.target.name) + " shows";
+    }
+    if (*text == c.text) {
+        return std::nullopt;
+    }
+    return quote(c.target.name) + " shows " + quote(*text);
+}
+
+// The store tells no kinds, but a key of another kind returns the caller's default: a value that comes
+// back the same for two different defaults is stored in that kind.
+std::optional<platform::PrefValue> storedPref(const std::string& key) {
+    using platform::Prefs;
+    if (!Prefs::hasKey(key)) {
+        return std::nullopt;
+    }
+    if (Prefs::getInt(key, 0) == Prefs::getInt(key, 1)) {
+        return Prefs::getInt(key);
+    }
+    const float a = Prefs::getFloat(key, 0.0f);
+    const float b = Prefs::getFloat(key, 1.0f);
+    if (a == b || (std::isnan(a) && std::isnan(b))) {
+        return a;
+    }
+    return Prefs::getString(key);
+}
+
+std::string describePref(const std::string& key, const platform::PrefValue& v) {
+    if (std::holds_alternative<int>(v)) {
+        return key + " holds the int " + platform::formatPrefValue(v);
+    }
+    if (std::holds_alternative<float>(v)) {
+        return key + " holds the float " + platform::formatPrefValue(v);
+    }
+    return key + " holds the string " + quote(std::get<std::string>(v));
+}
+
+bool prefMatches(const platform::PrefValue& stored, const Command& c) {
+    if (const auto* s = std::get_if<std::string>(&stored)) {
+        return *s == c.valueText;
+    }
+    if (std::holds_alternative<std::string>(c.value)) {
+        return false;
+    }
+    const double expected =
+        std::holds_alternative<int>(c.value) ? std::get<int>(c.value) : static_cast<double>(std::get<float>(c.value));
+    if (const auto* i = std::get_if<int>(&stored)) {
+        return static_cast<double>(*i) == expected;
+    }
+    const double actual = std::get<float>(stored);
+    return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+}
+
+Found checkPref(const Command& c) {
+    const std::optional<platform::PrefValue> stored = storedPref(c.key);
+    if (c.kind == CommandKind::ExpectPrefMissing) {
+        return stored ? Found(describePref(c.key, *stored)) : std::nullopt;
+    }
+    if (!stored) {
+        return c.key + " is missing";
+    }
+    return prefMatches(*stored, c) ? std::nullopt : Found(describePref(c.key, *stored));
+}
+
+Found checkLog(const Command& c) {
+    const bool events = c.kind == CommandKind::ExpectEvent || c.kind == CommandKind::ExpectNoEvent;
+    const bool wanted = c.kind == CommandKind::ExpectLog || c.kind == CommandKind::ExpectEvent;
+    const platform::LogLine* match = nullptr;
+    for (const platform::LogLine& line : platform::Log::lines()) {
+        if ((line.kind == platform::LogKind::Event) == events && line.text.find(c.text) != std::string::npos) {
+            match = &line;
+            break;
+        }
+    }
+    if ((match != nullptr) == wanted) {
+        return std::nullopt;
+    }
+    const std::string what = events ? "event" : "plain or error line";
+    return match == nullptr ? "no " + what + " contains " + quote(c.text) : "the " + what + " " + quote(match->text) + " was written";
+}
+
+} // namespace
+
+std::optional<std::string> checkExpectation(const Command& c, const platform::Engine& engine) {
+    switch (c.kind) {
+    case CommandKind::ExpectScene:
+        return checkScene(c, engine);
+    case CommandKind::ExpectActive:
+        return checkActive(c, engine, true);
+    case CommandKind::ExpectInactive:
+        return checkActive(c, engine, false);
+    case CommandKind::ExpectInteractable:
+        return checkInteractable(c, engine, true);
+    case CommandKind::ExpectNotInteractable:
+        return checkInteractable(c, engine, false);
+    case CommandKind::ExpectText:
+        return checkText(c, engine);
+    case CommandKind::ExpectPref:
+    case CommandKind::ExpectPrefMissing:
+        return checkPref(c);
+    case CommandKind::ExpectLog:
+    case CommandKind::ExpectNoLog:
+    case CommandKind::ExpectEvent:
+    case CommandKind::ExpectNoEvent:
+        return checkLog(c);
+    default:
+        assert(false && "not an expectation");
+        return std::nullopt;
+    }
+}
+
+} // namespace slime::app

@@ -1,0 +1,241 @@
+#include "app/ScenarioRunner.h"
+
+#include "app/App.h"
+#include "app/ScenarioChecks.h"
+#include "app/TargetLookup.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace slime::app {
+namespace {
+
+using Problem = std::optional<std::string>;
+
+// As many frames as reach `seconds`; the tolerance keeps 0.1 s at 6 frames, not 7.
+int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / App::kFrameTime - 1e-6)); }
+
+class Player {
+public:
+    explicit Player(App& app) : app_(app) {}
+
+    Problem run(const Command& c) {
+        switch (c.kind) {
+        case CommandKind::Wait:
+            frames(framesFor(c.seconds));
+            return std::nullopt;
+        case CommandKind::Frames:
+            frames(c.number);
+            return std::nullopt;
+        case CommandKind::Click:
+        case CommandKind::Press:
+            return pressAt(c);
+        case CommandKind::Move:
+            return moveTo(c);
+        case CommandKind::Drag:
+            return drag(c);
+        case CommandKind::Release:
+            return release();
+        case CommandKind::Touch:
+            return touch(c);
+        case CommandKind::Back:
+            send({platform::InputEventKind::Back});
+            return std::nullopt;
+        case CommandKind::Focus:
+            send({platform::InputEventKind::Focus, {}, 0, c.on});
+            return std::nullopt;
+        case CommandKind::Pref:
+            writePref(c);
+            return std::nullopt;
+        case CommandKind::Screenshot:
+            platform::Log::info("screenshot " + c.text + ": rendering is not available yet, nothing was written");
+            return std::nullopt;
+        default:
+            return checkExpectation(c, app_.engine());
+        }
+    }
+
+private:
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            app_.engine().frame(App::kFrameTime);
+        }
+    }
+
+    // One frame with this event queued.
+    void send(const platform::InputEvent& e) {
+        app_.engine().input().push(e);
+        frames(1);
+    }
+
+    Problem resolve(const Target& target, platform::Vector2& point) {
+        if (target.name.empty()) {
+            point = target.point;
+            return std::nullopt;
+        }
+        const PointLookup found = locateName(app_.engine(), target.name);
+        if (!found.point) {
+            return found.problem;
+        }
+        point = *found.point;
+        return std::nullopt;
+    }
+
+    Problem pressAt(const Command& c) {
+        if (held_) {
+            return std::string("the pointer is still held from an earlier press (release it first)");
+        }
+        platform::Vector2 p;
+        if (Problem problem = resolve(c.target, p)) {
+            return problem;
+        }
+        pointer_ = p;
+        held_ = true;
+        send({platform::InputEventKind::PointerDown, p});
+        if (c.kind == CommandKind::Click) {
+            return release();
+        }
+        return std::nullopt;
+    }
+
+    Problem moveTo(const Command& c) {
+        if (!held_) {
+            return std::string("the pointer is not held (press first)");
+        }
+        platform::Vector2 p;
+        if (Problem problem = resolve(c.target, p)) {
+            return problem;
+        }
+        pointer_ = p;
+        send({platform::InputEventKind::PointerMove, p});
+        return std::nullopt;
+    }
+
+    Problem drag(const Command& c) {
+        if (!held_) {
+            return std::string("the pointer is not held (press first)");
+        }
+        platform::Vector2 to;
+        if (Problem problem = resolve(c.target, to)) {
+            return problem;
+        }
+        const platform::Vector2 from = pointer_;
+        const int steps = std::max(1, framesFor(c.seconds));
+        for (int i = 1; i <= steps; ++i) {
+            // The last step lands exactly on the target, whatever the rounding of the ones before.
+            pointer_ = i == steps ? to : platform::Vector2::lerpUnclamped(from, to, static_cast<float>(i) / steps);
+            send({platform::InputEventKind::PointerMove, pointer_});
+        }
+        return std::nullopt;
+    }
+
+    Problem release() {
+        if (!held_) {
+            return std::string("the pointer is not held (press first)");
+        }
+        held_ = false;
+        send({platform::InputEventKind::PointerUp, pointer_});
+        return std::nullopt;
+    }
+
+    Problem touch(const Command& c) {
+        const bool down = touches_.count(c.number) > 0;
+        const std::string id = "touch " + std::to_string(c.number);
+        platform::InputEventKind kind = platform::InputEventKind::TouchDown;
+        switch (c.touch) {
+        case TouchAction::Down:
+            if (down) {
+                return id + " is already down";
+            }
+            touches_.insert(c.number);
+            break;
+        case TouchAction::Move:
+        case TouchAction::Up:
+            if (!down) {
+                return id + " is not down";
+            }
+            kind = c.touch == TouchAction::Move ? platform::InputEventKind::TouchMove : platform::InputEventKind::TouchUp;
+            if (c.touch == TouchAction::Up) {
+                touches_.erase(c.number);
+            }
+            break;
+        }
+        send({kind, c.target.point, c.number});
+        return std::nullopt;
+    }
+
+    static void writePref(const Command& c) {
+        if (const auto* i = std::get_if<int>(&c.value)) {
+            platform::Prefs::setInt(c.key, *i);
+        } else if (const auto* f = std::get_if<float>(&c.value)) {
+            platform::Prefs::setFloat(c.key, *f);
+        } else {
+            platform::Prefs::setString(c.key, std::get<std::string>(c.value));
+        }
+    }
+
+    App& app_;
+    bool held_ = false;
+    platform::Vector2 pointer_;
+    std::set<int> touches_;
+};
+
+ScenarioResult badOptions(std::string message) { return {2, 0, std::move(message)}; }
+
+ScenarioResult parseFailure(const ParseError& e) {
+    return {2, e.line, (e.source.empty() ? std::string() : e.source + ": ") + "cannot parse: " + e.message};
+}
+
+} // namespace
+
+ScenarioResult runCommands(App& app, const std::vector<Command>& commands) {
+    Player player(app);
+    for (const Command& c : commands) {
+        if (Problem problem = player.run(c)) {
+            ScenarioResult failed{1, c.line, c.source + ": " + *problem};
+            platform::Log::info("scenario failed at line " + std::to_string(c.line) + ": " + failed.message);
+            return failed;
+        }
+    }
+    return {};
+}
+
+ScenarioResult runScenarioText(std::string_view text, const ProgramOptions& options,
+                               std::vector<platform::SceneEntry> scenes) {
+    const Script script = parseScript(text);
+    if (script.error) {
+        return parseFailure(*script.error);
+    }
+    App app;
+    std::string error;
+    if (!app.configure(options, std::move(scenes), error)) {
+        return badOptions(error);
+    }
+    app.loadFirstScene();
+    return runCommands(app, script.commands);
+}
+
+ScenarioResult runScenarioFile(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+        return badOptions("cannot read the script " + options.script);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runScenarioText(text.str(), options, std::move(scenes));
+}
+
+std::string describeResult(const ScenarioResult& result, std::string_view file) {
+    std::string out(file);
+    if (result.failedLine > 0) {
+        out += ":" + std::to_string(result.failedLine);
+    }
+    return out + ": " + (result.exitCode == 0 ? std::string("passed") : result.message);
+}
+
+} // namespace slime::app

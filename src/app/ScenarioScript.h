@@ -1,0 +1,116 @@
+#pragma once
+
+// The scenario language: a plain-text script that plays the game headless and checks what it shows.
+// One command a line; `#` at the start of a word begins a comment; blank lines are ignored; words are
+// separated by spaces and "..." quotes text (\" and \\ inside quotes). NAME is an object name or a path
+// `a/b/c` of an object and its direct parents, bare or quoted.
+//
+//     wait SECONDS | frames N        run frames (wait: as many 1/60 s frames as reach SECONDS)
+//     click NAME | click X Y         press and release over it (two frames: down, then up)
+//     press NAME | press X Y         the pointer goes down there and stays held (one frame)
+//     move NAME | move X Y           the held pointer moves there in one frame
+//     drag NAME SECONDS              the held pointer glides to NAME over SECONDS, one step a frame
+//                                    (also drag X Y SECONDS)
+//     release                        the pointer goes up where it is (one frame)
+//     touch ID down|move|up X Y      further touches (one frame)
+//     back                           the device back key (one frame)
+//     focus on|off                   the app gains or loses focus (one frame)
+//     pref KEY VALUE                 writes the preference store: 3 (int), 0.5 (float), "text"
+//     expect scene N
+//     expect active NAME | expect inactive NAME
+//     expect interactable NAME | expect not-interactable NAME
+//     expect text NAME "TEXT"
+//     expect pref KEY VALUE | expect pref KEY missing
+//     expect log "TEXT" | expect no-log "TEXT"       a plain or error line containing TEXT was written
+//     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
+//     screenshot FILE
+//
+// The whole script is read before anything runs, so a line that does not parse (exit 2) never leaves
+// a half-played run. What each command does at run time is ScenarioRunner's business.
+
+#include "platform/math/Vector2.h"
+#include "platform/prefs/PrefValue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slime::app {
+
+enum class CommandKind {
+    Wait,
+    Frames,
+    Click,
+    Press,
+    Move,
+    Drag,
+    Release,
+    Touch,
+    Back,
+    Focus,
+    Pref,
+    ExpectScene,
+    ExpectActive,
+    ExpectInactive,
+    ExpectInteractable,
+    ExpectNotInteractable,
+    ExpectText,
+    ExpectPref,
+    ExpectPrefMissing,
+    ExpectLog,
+    ExpectNoLog,
+    ExpectEvent,
+    ExpectNoEvent,
+    Screenshot,
+};
+
+enum class TouchAction { Down, Move, Up };
+
+/// Where a pointer command points: a named object, or a screen point when `name` is empty.
+struct Target {
+    std::string name;
+    platform::Vector2 point;
+};
+
+/// One parsed line; only the fields its kind uses are set.
+struct Command {
+    CommandKind kind = CommandKind::Wait;
+    /// 1-based line number in the script.
+    int line = 0;
+    /// The line as written, without its comment and outer spaces.
+    std::string source;
+    /// Pointer commands, expect active/inactive/interactable/text (name only), touch (point only).
+    Target target;
+    /// wait, drag.
+    double seconds = 0;
+    /// frames N, expect scene N, touch ID.
+    int number = 0;
+    TouchAction touch = TouchAction::Down;
+    /// focus on (true) or off.
+    bool on = false;
+    /// pref and expect pref.
+    std::string key;
+    platform::PrefValue value;
+    /// The value word as written, for comparing with a stored string.
+    std::string valueText;
+    /// expect text, log and event; the screenshot file.
+    std::string text;
+};
+
+struct ParseError {
+    int line = 0;
+    std::string source;
+    std::string message;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    /// The first line that does not parse; commands is empty then.
+    std::optional<ParseError> error;
+};
+
+/// Reads a whole script; stops at the first line that does not parse.
+Script parseScript(std::string_view text);
+
+} // namespace slime::app

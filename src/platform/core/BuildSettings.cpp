@@ -1,0 +1,164 @@
+#include "platform/core/BuildSettings.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+using Settings = std::map<std::string, nlohmann::json, std::less<>>;
+
+Settings& settings() {
+    static Settings s;
+    return s;
+}
+
+// Nested objects become dotted names; a name reached twice (flat and nested) is an error, since which
+// of the two the build meant cannot be told.
+bool flatten(const nlohmann::json& object, const std::string& prefix, Settings& out, std::string& why) {
+    for (const auto& [key, value] : object.items()) {
+        const std::string name = prefix.empty() ? key : prefix + "." + key;
+        if (value.is_object()) {
+            if (!flatten(value, name, out, why)) {
+                return false;
+            }
+            continue;
+        }
+        if (!out.emplace(name, value).second) {
+            why = "the setting \"" + name + "\" is given twice";
+            return false;
+        }
+    }
+    return true;
+}
+
+const nlohmann::json* find(std::string_view key) {
+    const auto it = settings().find(key);
+    return it == settings().end() ? nullptr : &it->second;
+}
+
+void reportKind(std::string_view key, const nlohmann::json& value, std::string_view wanted) {
+    Log::error("Build setting \"" + std::string(key) + "\" is " + value.dump() + ", not " + std::string(wanted) +
+               "; using the default");
+}
+
+} // namespace
+
+PLATFORM_STATIC_RESET(BuildSettings_values) {
+    settings().clear();
+}
+
+bool BuildSettings::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        settings().clear();
+        Log::error("Build settings file " + path + " cannot be read");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return loadText(text.str(), path);
+}
+
+bool BuildSettings::loadText(std::string_view json, std::string_view source) {
+    settings().clear();
+    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    std::string why;
+    if (parsed.is_discarded()) {
+        why = "it is not valid JSON";
+    } else if (!parsed.is_object()) {
+        why = "it is not a JSON object";
+    }
+    Settings loaded;
+    if (why.empty() && flatten(parsed, "", loaded, why)) {
+        settings() = std::move(loaded);
+        return true;
+    }
+    Log::error("Build settings file " + std::string(source) + " is malformed: " + why);
+    return false;
+}
+
+void BuildSettings::clear() {
+    settings().clear();
+}
+
+bool BuildSettings::has(std::string_view key) {
+    return find(key) != nullptr;
+}
+
+std::string BuildSettings::getString(std::string_view key, std::string_view def) {
+    const nlohmann::json* value = find(key);
+    if (value == nullptr) {
+        return std::string(def);
+    }
+    if (!value->is_string()) {
+        reportKind(key, *value, "a string");
+        return std::string(def);
+    }
+    return value->get<std::string>();
+}
+
+int BuildSettings::getInt(std::string_view key, int def) {
+    const nlohmann::json* value = find(key);
+    if (value == nullptr) {
+        return def;
+    }
+    if (value->is_number_unsigned()) {
+        if (value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return value->get<int>();
+        }
+    } else if (value->is_number_integer()) {
+        const auto n = value->get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(n);
+        }
+    }
+    reportKind(key, *value, "a whole number");
+    return def;
+}
+
+float BuildSettings::getFloat(std::string_view key, float def) {
+    const nlohmann::json* value = find(key);
+    if (value == nullptr) {
+        return def;
+    }
+    if (!value->is_number()) {
+        reportKind(key, *value, "a number");
+        return def;
+    }
+    return value->get<float>();
+}
+
+bool BuildSettings::getBool(std::string_view key, bool def) {
+    const nlohmann::json* value = find(key);
+    if (value == nullptr) {
+        return def;
+    }
+    if (!value->is_boolean()) {
+        reportKind(key, *value, "true or false");
+        return def;
+    }
+    return value->get<bool>();
+}
+
+void BuildSettings::set(std::string_view key, std::string_view value) {
+    settings().insert_or_assign(std::string(key), nlohmann::json(std::string(value)));
+}
+void BuildSettings::set(std::string_view key, int value) {
+    settings().insert_or_assign(std::string(key), nlohmann::json(value));
+}
+void BuildSettings::set(std::string_view key, double value) {
+    settings().insert_or_assign(std::string(key), nlohmann::json(value));
+}
+void BuildSettings::set(std::string_view key, bool value) {
+    settings().insert_or_assign(std::string(key), nlohmann::json(value));
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+// The size of the game's drawable area in pixels, which screen positions (origin bottom-left, y up)
+// are measured in. The window sets it when it opens and whenever it is resized; a headless run sets it
+// from --size. Until then, and after StaticReset::resetAll(), it is the portrait 540 x 960 the game is
+// laid out for.
+
+namespace platform {
+
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    /// Drawable width in pixels, at least 1.
+    static int width();
+    /// Drawable height in pixels, at least 1.
+    static int height();
+    /// Sets the drawable size; sizes below 1 pixel are raised to 1.
+    static void setSize(int width, int height);
+};
+
+} // namespace platform
