@@ -181,24 +181,16 @@ void Engine::runPendingStarts() {
     if (unstarted_.empty()) {
         return;
     }
-    bool any = false;
-    const size_t n = unstarted_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto* c = static_cast<Component*>(Object::resolve(unstarted_[i]));
-        if (c == nullptr || c->started_) {
-            unstarted_[i] = {};
-            any = true;
-            continue;
-        }
-        if (c->isActiveAndEnabled() && !c->destroyPending_) {
+    // Start may enable further components, which queue for the next pass.
+    std::vector<ObjectId> due;
+    due.swap(unstarted_);
+    for (const ObjectId& id : due) {
+        auto* c = static_cast<Component*>(Object::resolve(id));
+        // A component disabled again before its start waits for its next onEnable.
+        if (c != nullptr && !c->started_ && c->enabledCalled_ && !c->destroyPending_) {
             c->started_ = true;
-            unstarted_[i] = {};
-            any = true;
             c->start();
         }
-    }
-    if (any) {
-        std::erase_if(unstarted_, [](const ObjectId& id) { return id.generation == 0; });
     }
 }
 
@@ -299,7 +291,6 @@ void Engine::registerComponent(Component* c) {
         c->slots_[list] = static_cast<int>(lists_[list].size());
         lists_[list].push_back(c);
     }
-    unstarted_.push_back(c->id());
     GameObject& o = c->gameObject();
     if (isBuilding()) {
         builtObjects_.push_back(o.id());
@@ -339,6 +330,9 @@ void Engine::awakeAndEnable(GameObject& o) {
 
 void Engine::callEnable(Component& c) {
     c.enabledCalled_ = true;
+    if (!c.started_) {
+        unstarted_.push_back(c.id());
+    }
     c.onEnable();
 }
 

@@ -218,7 +218,7 @@ private:
     std::vector<ObjectId> builtObjects_; ///< objects built inside a build scope, awaiting awake
     int buildDepth_ = 0;
     bool quitRequested_ = false;
-    std::vector<ObjectId> unstarted_; ///< components whose start has not run yet
+    std::vector<ObjectId> unstarted_; ///< enabled since their last pass and not yet started
     bool componentsDirty_ = false;
 
     struct PendingDestroy {
