@@ -12,16 +12,36 @@ constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
 // The usual overshoot of a back ease: the curve reaches about 10% past its end.
 constexpr float kBackOvershoot = 1.70158f;
 
-float linear(float t) { return t; }
-float inQuad(float t) { return t * t; }
-float outQuad(float t) { return 1 - (1 - t) * (1 - t); }
-float inOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
-float inSine(float t) { return 1 - std::cos(t * kHalfPi); }
-float outSine(float t) { return std::sin(t * kHalfPi); }
-float inOutSine(float t) { return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2; }
-float inCubic(float t) { return t * t * t; }
-float outCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-float inOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) * (2 - 2 * t) / 2; }
+float linear(float t) {
+    return t;
+}
+float inQuad(float t) {
+    return t * t;
+}
+float outQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+float inOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
+}
+float inSine(float t) {
+    return 1 - std::cos(t * kHalfPi);
+}
+float outSine(float t) {
+    return std::sin(t * kHalfPi);
+}
+float inOutSine(float t) {
+    return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
+}
+float inCubic(float t) {
+    return t * t * t;
+}
+float outCubic(float t) {
+    return 1 - (1 - t) * (1 - t) * (1 - t);
+}
+float inOutCubic(float t) {
+    return t < 0.5f ? 4 * t * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) * (2 - 2 * t) / 2;
+}
 float outBack(float t) {
     const float u = t - 1;
     return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
@@ -52,7 +72,9 @@ constexpr bool tableFollowsTheEnum() {
 }
 static_assert(tableFollowsTheEnum(), "one entry per Ease, in enum order");
 
-const EaseEntry& entry(Ease ease) { return kEases[static_cast<std::size_t>(ease)]; }
+const EaseEntry& entry(Ease ease) {
+    return kEases[static_cast<std::size_t>(ease)];
+}
 
 } // namespace
 
@@ -67,6 +89,8 @@ float evaluateEase(Ease ease, float t) {
     return entry(ease).curve(t);
 }
 
-std::string_view easeName(Ease ease) { return entry(ease).name; }
+std::string_view easeName(Ease ease) {
+    return entry(ease).name;
+}
 
 } // namespace platform

@@ -24,7 +24,9 @@ std::unique_ptr<TweenState> makeState(TweenProperty property, float duration) {
     return s;
 }
 
-TweenHandle start(std::unique_ptr<TweenState> s) { return Engine::current().tweens().add(std::move(s)); }
+TweenHandle start(std::unique_ptr<TweenState> s) {
+    return Engine::current().tweens().add(std::move(s));
+}
 
 TweenHandle vectorTween(Transform& target, TweenProperty property, int axis, Vector3 to, float duration) {
     auto s = makeState(property, duration);
@@ -113,8 +115,7 @@ TweenHandle Tween::value(float from, float to, float duration, std::function<voi
     return start(std::move(s));
 }
 
-TweenHandle Tween::value(std::function<float()> getter, std::function<void(float)> setter, float to,
-                         float duration) {
+TweenHandle Tween::value(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     assert(getter && setter && "a value tween needs a getter and a setter");
     if (!getter || !setter) {
         return {};
@@ -126,8 +127,12 @@ TweenHandle Tween::value(std::function<float()> getter, std::function<void(float
     return start(std::move(s));
 }
 
-void Tween::killTarget(const Object& target, bool complete) { Engine::current().tweens().killTarget(target, complete); }
+void Tween::killTarget(const Object& target, bool complete) {
+    Engine::current().tweens().killTarget(target, complete);
+}
 
-bool Tween::isTweening(const Object& target) { return Engine::current().tweens().isTweening(target); }
+bool Tween::isTweening(const Object& target) {
+    return Engine::current().tweens().isTweening(target);
+}
 
 } // namespace platform

@@ -15,15 +15,19 @@
 // real time with setRealTime, so it runs in a pause) and the clock value when it was created: it
 // begins `delay` seconds after creation, reading its start value from the target then, not before.
 // Tweens update once a frame after the game's updates, delayed calls and routines and before
-// lateUpdate, starting with the frame they were created in. On the first update at or past its end a
-// tween writes the exact end value, calls its update callback, then its complete callback, and is
-// gone. A zero-length tween therefore jumps to its end in the frame it was created. Several tweens on
-// one property all write, oldest first, so the newest wins.
+// lateUpdate, starting with the frame they were created in (one created in lateUpdate or between
+// frames first updates in the next frame, already that far along). On the first update at or past
+// its end a tween writes the exact end value, calls its update callback, then its complete callback,
+// and is gone. A zero-length tween therefore jumps to its end in the frame it was created. Several
+// tweens on one property all write, oldest first, so the newest wins.
 //
 // Ownership. The engine's TweenManager owns every tween (Engine::current().tweens()). A tween refers
 // to its target through a Ref, so it never outlives it: when the target dies the tween ends silently,
 // without callbacks. Tweens go on while their object is inactive. Handles are weak ids that tolerate
 // the tween having ended. Before reusing an object, Tween::killTarget(object) ends all its tweens.
+//
+// Eases are in Ease.h, the handle in TweenHandle.h, the scheduler in TweenManager.h, and the
+// component that scene builders configure for a looping animation in TweenAnimation.h.
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -37,6 +41,7 @@ namespace platform {
 class Object;
 class Transform;
 
+/// The game-facing way to start tweens; every call goes to Engine::current().tweens().
 class Tween {
 public:
     /// World position to `to`.

@@ -11,7 +11,9 @@ void TweenAnimation::start() {
     }
 }
 
-void TweenAnimation::onDestroy() { tween_.kill(); }
+void TweenAnimation::onDestroy() {
+    tween_.kill();
+}
 
 void TweenAnimation::play() {
     tween_.kill();
@@ -38,7 +40,9 @@ void TweenAnimation::play() {
     tween_.setEase(ease).setDelay(delay).setLoops(loops, loopType).setRelative(relative).setRealTime(realTime);
 }
 
-void TweenAnimation::stop() { tween_.kill(); }
+void TweenAnimation::stop() {
+    tween_.kill();
+}
 
 void TweenAnimation::rewind() {
     tween_.kill();

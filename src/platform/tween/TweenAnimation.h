@@ -25,21 +25,27 @@ enum class TweenAnimationType {
     LocalRotate, ///< local rotation, end value in Euler degrees, the shortest way
 };
 
+/// A tween configured as fields, started by autoPlay or play(), ended by stop() or destruction.
 class TweenAnimation : public Component {
     PLATFORM_OPERATIONS(TweenAnimation, PLATFORM_OP(TweenAnimation, play), PLATFORM_OP(TweenAnimation, stop),
                         PLATFORM_OP(TweenAnimation, rewind))
 
 public:
+    /// The property animated.
     TweenAnimationType type = TweenAnimationType::Scale;
     /// Where each round goes; an offset from the start state when `relative`.
     Vector3 endValue{1, 1, 1};
+    /// Seconds of one round.
     float duration = 1;
+    /// The curve of every round.
     Ease ease = Ease::Linear;
     /// Rounds in all; -1 plays forever.
     int loops = -1;
+    /// How rounds after the first begin; there and back by default.
     LoopType loopType = LoopType::Yoyo;
     /// Seconds between play() and the first movement.
     float delay = 0;
+    /// True: endValue is added to the start state (turned by it, for rotations).
     bool relative = false;
     /// True: runs on real time, through a pause.
     bool realTime = false;

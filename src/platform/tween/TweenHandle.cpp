@@ -27,7 +27,9 @@ TweenState* TweenHandle::state() const {
     return m != nullptr ? m->find(id_) : nullptr;
 }
 
-bool TweenHandle::isActive() const { return state() != nullptr; }
+bool TweenHandle::isActive() const {
+    return state() != nullptr;
+}
 
 TweenHandle TweenHandle::setEase(Ease ease) const {
     if (TweenState* s = state()) {

@@ -23,6 +23,7 @@ enum class LoopType {
     Yoyo,    ///< plays backward every second round (there and back)
 };
 
+/// A weak reference to one tween; copies name the same tween.
 class TweenHandle {
 public:
     /// A handle to no tween: never active.
@@ -57,6 +58,7 @@ public:
     /// Does nothing on a tween that already ended.
     void kill(bool complete = false) const;
 
+    /// Equal when naming the same tween.
     friend bool operator==(const TweenHandle&, const TweenHandle&) = default;
 
 private:

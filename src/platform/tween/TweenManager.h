@@ -20,8 +20,10 @@ namespace platform {
 struct Clock;
 class Object;
 
+/// The engine's list of tweens and the pass that advances them.
 class TweenManager {
 public:
+    /// Reads the engine's clock, which must outlive it.
     explicit TweenManager(const Clock& clock);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;

@@ -26,8 +26,9 @@ enum class TweenProperty {
     Value,         ///< a float through a setter
 };
 
+/// Everything about one tween; the manager alone changes it once added.
 struct TweenState {
-    std::uint64_t id = 0;
+    std::uint64_t id = 0; ///< stamped by TweenManager::add, ascending
     TweenProperty property = TweenProperty::Value;
     /// 0, 1 or 2 for a position tween of one axis (its values in x of from/to); -1 for all axes.
     int axis = -1;
@@ -46,15 +47,16 @@ struct TweenState {
     std::function<float()> getter;
     std::function<void(float)> setter;
 
+    /// Both clocks at creation, so switching to real time later still measures from creation.
     double createdGameTime = 0;
     double createdRealTime = 0;
-    double delay = 0;
-    double duration = 0;
+    double delay = 0;    ///< seconds
+    double duration = 0; ///< seconds of one round
     Ease ease = Ease::Linear;
     int loops = 1; ///< -1: forever
     LoopType loopType = LoopType::Restart;
-    bool realTime = false;
-    bool relative = false;
+    bool realTime = false; ///< measured on the real clock instead of game time
+    bool relative = false; ///< the end is `to` applied to the start value
 
     /// Shared so that a callback replaced or killed from inside itself lives until it returns.
     std::shared_ptr<const std::function<void()>> onUpdate;

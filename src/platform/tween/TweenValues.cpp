@@ -5,15 +5,25 @@
 namespace platform {
 namespace {
 
-float axisOf(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float axisOf(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
-void setAxis(Vector3& v, int axis, float value) { (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value; }
+void setAxis(Vector3& v, int axis, float value) {
+    (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value;
+}
 
-bool isRotation(TweenProperty p) { return p == TweenProperty::Rotation || p == TweenProperty::LocalRotation; }
+bool isRotation(TweenProperty p) {
+    return p == TweenProperty::Rotation || p == TweenProperty::LocalRotation;
+}
 
-Vector3 endVector(const TweenState& s) { return s.relative ? s.from + s.to : s.to; }
+Vector3 endVector(const TweenState& s) {
+    return s.relative ? s.from + s.to : s.to;
+}
 
-Quaternion endRotation(const TweenState& s) { return s.relative ? s.fromRotation * s.toRotation : s.toRotation; }
+Quaternion endRotation(const TweenState& s) {
+    return s.relative ? s.fromRotation * s.toRotation : s.toRotation;
+}
 
 Vector3 withAxis(Vector3 current, const TweenState& s, Vector3 value) {
     if (s.axis < 0) {

@@ -116,9 +116,8 @@ TEST_F(TweenLifetime, CallbacksMayKillAndCreateTweensDuringThePass) {
 
     step(3);
     EXPECT_EQ(selfUpdates, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first update", "first complete", "finisher update",
-                                               "finisher complete", "quitter update", "chained update",
-                                               "chained complete"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first update", "first complete", "finisher update", "finisher complete",
+                                               "quitter update", "chained update", "chained complete"}));
     EXPECT_EQ(box.position(), (Vector3{2, 1, 7}));
     EXPECT_EQ(box.localScale(), Vector3::one());
     EXPECT_EQ(live(), 0);

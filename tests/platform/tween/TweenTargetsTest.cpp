@@ -35,8 +35,16 @@ struct RotationCase {
 TEST_F(TweenTargets, RotationTweensReachTheirTargetInTheirOwnSpace) {
     const Quaternion q = Quaternion::euler(0, 45, 0);
     const RotationCase cases[] = {
-        {"rotate", [](Transform& t) { return Tween::rotate(t, {0, 45, 0}, 1.0f); }, true, q},
-        {"rotateLocal", [](Transform& t) { return Tween::rotateLocal(t, {0, 45, 0}, 1.0f); }, false, q},
+        {"rotate",
+         [](Transform& t) {
+             return Tween::rotate(t, {0, 45, 0}, 1.0f);
+         },
+         true, q},
+        {"rotateLocal",
+         [](Transform& t) {
+             return Tween::rotateLocal(t, {0, 45, 0}, 1.0f);
+         },
+         false, q},
         {"rotateQuaternion", [&](Transform& t) { return Tween::rotateQuaternion(t, q, 1.0f); }, true, q},
         {"rotateLocalQuaternion", [&](Transform& t) { return Tween::rotateLocalQuaternion(t, q, 1.0f); }, false, q},
     };
@@ -59,7 +67,9 @@ struct AxisCase {
     bool local;
 };
 
-float axisOf(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float axisOf(Vector3 v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 Vector3 withAxis(Vector3 v, int axis, float value) {
     (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value;

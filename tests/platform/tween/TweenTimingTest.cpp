@@ -40,9 +40,9 @@ TEST_F(TweenTiming, TweenCreatedInUpdateWritesItsStartBeforeLateUpdateOfThatFram
     hook->onUpdate = [&] {
         if (platform::Time::frameCount() == 2) {
             Tween::moveX(t, 6, 1.0f).onUpdate([&] { seen.push_back("move"); });
-            Tween::scale(t, 3.0f, 0.0f)
-                .onUpdate([&] { seen.push_back("jump update"); })
-                .onComplete([&] { seen.push_back("jump complete"); });
+            Tween::scale(t, 3.0f, 0.0f).onUpdate([&] { seen.push_back("jump update"); }).onComplete([&] {
+                seen.push_back("jump complete");
+            });
         }
     };
     hook->onLateUpdate = [&] {
@@ -51,8 +51,7 @@ TEST_F(TweenTiming, TweenCreatedInUpdateWritesItsStartBeforeLateUpdateOfThatFram
         }
     };
     step(2);
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"move", "jump update", "jump complete", "late x=2.000000 s=3.000000"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"move", "jump update", "jump complete", "late x=2.000000 s=3.000000"}));
     step(1);
     EXPECT_FLOAT_EQ(t.position().x, 3.0f);
 }
