@@ -9,6 +9,8 @@
 #include "platform/prefs/Prefs.h"
 
 #include <cassert>
+#include <filesystem>
+#include <system_error>
 
 namespace slime::app {
 
@@ -30,6 +32,8 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     platform::Log::clear();
 
     if (!options.log.empty()) {
+        std::error_code ignored; // setFile reports a folder that cannot be made
+        std::filesystem::create_directories(std::filesystem::path(options.log).parent_path(), ignored);
         if (!platform::Log::setFile(options.log)) {
             error = "cannot open the log file " + options.log;
             return false;

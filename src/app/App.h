@@ -29,7 +29,9 @@ namespace slime::app {
 
 class App {
 public:
+    /// An App with nothing set up; configure() does the work.
     App();
+    /// Ends the run: the engine first, then the store and the log file.
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

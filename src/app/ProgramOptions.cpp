@@ -27,7 +27,9 @@ bool parseSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
-ParsedOptions failure(std::string why) { return {std::nullopt, std::move(why)}; }
+ParsedOptions failure(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 } // namespace
 
@@ -95,9 +97,12 @@ std::string usageText() {
            "                      1 when one failed, 2 when the script or an option is bad\n"
            "  --data-dir DIR      keep the game's files (prefs.sqlite ...) in DIR instead of\n"
            "                      $XDG_DATA_HOME/slime-workshop or ~/.local/share/slime-workshop\n"
-           "  --seed N            seed the game's random numbers (default " + std::to_string(defaults.seed) + ")\n"
+           "  --seed N            seed the game's random numbers (default " +
+           std::to_string(defaults.seed) +
+           ")\n"
            "  --size WxH          window size, or the screen a headless run has (default " +
-           std::to_string(defaults.width) + "x" + std::to_string(defaults.height) + ")\n"
+           std::to_string(defaults.width) + "x" + std::to_string(defaults.height) +
+           ")\n"
            "  --fullscreen        open the window full screen\n"
            "  --config FILE       build settings, a JSON object (see docs/config.md)\n"
            "  --log FILE          also append every log line to FILE\n"

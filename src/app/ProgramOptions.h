@@ -16,6 +16,7 @@
 
 namespace slime::app {
 
+/// What the command line asked for; the defaults are a windowed run with the default seed and size.
 struct ProgramOptions {
     bool headless = false;
     bool help = false;
@@ -24,8 +25,9 @@ struct ProgramOptions {
     std::string script;
     /// Empty: the device's default data folder.
     std::string dataDir;
+    /// Seeds platform::Random before the first scene is built.
     std::uint64_t seed = platform::Random::kDefaultSeed;
-    /// The window's size, or the screen a headless run pretends to have.
+    /// The window's size, or the screen a headless run pretends to have; both at least 1.
     int width = platform::Screen::kDefaultWidth;
     int height = platform::Screen::kDefaultHeight;
     /// Build settings file; empty for none.

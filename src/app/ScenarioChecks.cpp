@@ -14,7 +14,13 @@ namespace {
 
 using Found = std::optional<std::string>;
 
-std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+std::string quote(std::string_view text) {
+    std::string out(1, '"');
+    out += text;
+    out += '"';
+    return out;
+}
 
 Found checkScene(const Command& c, const platform::Engine& engine) {
     const int active = platform::SceneManager::activeSceneIndex();
@@ -140,7 +146,8 @@ Found checkLog(const Command& c) {
         return std::nullopt;
     }
     const std::string what = events ? "event" : "plain or error line";
-    return match == nullptr ? "no " + what + " contains " + quote(c.text) : "the " + what + " " + quote(match->text) + " was written";
+    return match == nullptr ? "no " + what + " contains " + quote(c.text)
+                            : "the " + what + " " + quote(match->text) + " was written";
 }
 
 } // namespace

@@ -18,7 +18,9 @@ namespace {
 using Problem = std::optional<std::string>;
 
 // As many frames as reach `seconds`; the tolerance keeps 0.1 s at 6 frames, not 7.
-int framesFor(double seconds) { return static_cast<int>(std::ceil(seconds / App::kFrameTime - 1e-6)); }
+int framesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / App::kFrameTime - 1e-6));
+}
 
 class Player {
 public:
@@ -159,7 +161,8 @@ private:
             if (!down) {
                 return id + " is not down";
             }
-            kind = c.touch == TouchAction::Move ? platform::InputEventKind::TouchMove : platform::InputEventKind::TouchUp;
+            kind =
+                c.touch == TouchAction::Move ? platform::InputEventKind::TouchMove : platform::InputEventKind::TouchUp;
             if (c.touch == TouchAction::Up) {
                 touches_.erase(c.number);
             }
@@ -185,7 +188,9 @@ private:
     std::set<int> touches_;
 };
 
-ScenarioResult badOptions(std::string message) { return {2, 0, std::move(message)}; }
+ScenarioResult badOptions(std::string message) {
+    return {2, 0, std::move(message)};
+}
 
 ScenarioResult parseFailure(const ParseError& e) {
     return {2, e.line, (e.source.empty() ? std::string() : e.source + ": ") + "cannot parse: " + e.message};
@@ -233,7 +238,8 @@ ScenarioResult runScenarioFile(const ProgramOptions& options, std::vector<platfo
 std::string describeResult(const ScenarioResult& result, std::string_view file) {
     std::string out(file);
     if (result.failedLine > 0) {
-        out += ":" + std::to_string(result.failedLine);
+        out += ':';
+        out += std::to_string(result.failedLine);
     }
     return out + ": " + (result.exitCode == 0 ? std::string("passed") : result.message);
 }

@@ -28,6 +28,7 @@ namespace slime::app {
 
 class App;
 
+/// How a run ended; what the program prints and exits with.
 struct ScenarioResult {
     /// 0 passed, 1 an expectation or command failed, 2 a bad script or bad options.
     int exitCode = 0;

@@ -19,7 +19,9 @@ struct LineError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Splits a line into words; a `#` that starts a word ends the line, so names may contain one.
 std::vector<Word> splitWords(std::string_view line, std::string& source) {
@@ -69,7 +71,8 @@ std::vector<Word> splitWords(std::string_view line, std::string& source) {
         words.push_back(std::move(w));
     }
     const size_t begin = line.find_first_not_of(" \t\r");
-    source = begin == std::string_view::npos || end <= begin ? std::string() : std::string(line.substr(begin, end - begin));
+    source =
+        begin == std::string_view::npos || end <= begin ? std::string() : std::string(line.substr(begin, end - begin));
     return words;
 }
 
@@ -305,7 +308,8 @@ Command parseLine(const std::vector<Word>& words) {
     } else {
         throw LineError("unknown command \"" + verb + "\"");
     }
-    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::ExpectPref || c.kind == CommandKind::ExpectPrefMissing) &&
+    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::ExpectPref ||
+         c.kind == CommandKind::ExpectPrefMissing) &&
         c.key.empty()) {
         throw LineError("KEY must not be empty");
     }

@@ -38,6 +38,7 @@
 
 namespace slime::app {
 
+/// One kind per command word (and per `expect` form) of the language.
 enum class CommandKind {
     Wait,
     Frames,
@@ -65,6 +66,7 @@ enum class CommandKind {
     Screenshot,
 };
 
+/// The phase a `touch` line gives its finger.
 enum class TouchAction { Down, Move, Up };
 
 /// Where a pointer command points: a named object, or a screen point when `name` is empty.
@@ -98,12 +100,14 @@ struct Command {
     std::string text;
 };
 
+/// The first line that does not parse: its number, its text without comment, and why.
 struct ParseError {
     int line = 0;
     std::string source;
     std::string message;
 };
 
+/// A parsed script: every command in line order, or the error that stopped the parse.
 struct Script {
     std::vector<Command> commands;
     /// The first line that does not parse; commands is empty then.

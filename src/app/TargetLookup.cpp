@@ -43,7 +43,10 @@ platform::GameObject* findPreferActive(const platform::Engine& engine, std::stri
 }
 
 PointLookup locateName(const platform::Engine& engine, std::string_view name) {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+    std::string quoted(1, '"');
+    quoted += name;
+    quoted += '"';
     std::vector<platform::GameObject*> active;
     const std::vector<platform::GameObject*> all = findAll(engine, name);
     for (platform::GameObject* o : all) {

@@ -41,7 +41,9 @@ int noVideo(const char* why) {
     return 1;
 }
 
-int noVideo() { return noVideo(SDL_GetError()); }
+int noVideo() {
+    return noVideo(SDL_GetError());
+}
 
 // With no display SDL falls back to drivers that draw nowhere; a player would get an invisible window
 // that never closes. They stay usable on purpose through SDL_VIDEODRIVER.
@@ -112,7 +114,8 @@ private:
         SDL_GetWindowSize(window_, &windowW, &windowH);
         const float sx = static_cast<float>(platform::Screen::width()) / static_cast<float>(std::max(windowW, 1));
         const float sy = static_cast<float>(platform::Screen::height()) / static_cast<float>(std::max(windowH, 1));
-        return {static_cast<float>(x) * sx, static_cast<float>(platform::Screen::height()) - static_cast<float>(y) * sy};
+        return {static_cast<float>(x) * sx,
+                static_cast<float>(platform::Screen::height()) - static_cast<float>(y) * sy};
     }
 
     void translateFinger(const SDL_TouchFingerEvent& f, platform::InputState& input) {

@@ -15,11 +15,17 @@ std::filesystem::path gFolder;
 
 } // namespace
 
-PLATFORM_STATIC_RESET(DataFolder_folder) { gFolder.clear(); }
+PLATFORM_STATIC_RESET(DataFolder_folder) {
+    gFolder.clear();
+}
 
-std::filesystem::path dataFolder() { return gFolder.empty() ? defaultDataFolder() : gFolder; }
+std::filesystem::path dataFolder() {
+    return gFolder.empty() ? defaultDataFolder() : gFolder;
+}
 
-void setDataFolder(std::filesystem::path folder) { gFolder = std::move(folder); }
+void setDataFolder(std::filesystem::path folder) {
+    gFolder = std::move(folder);
+}
 
 std::filesystem::path defaultDataFolder() {
     // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
@@ -37,8 +43,8 @@ bool createDataFolder() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        Log::error("Data folder " + folder.string() + " cannot be created: " +
-                   (error ? error.message() : std::string("a file is in the way")));
+        Log::error("Data folder " + folder.string() +
+                   " cannot be created: " + (error ? error.message() : std::string("a file is in the way")));
         return false;
     }
     return true;

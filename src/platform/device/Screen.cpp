@@ -17,8 +17,12 @@ PLATFORM_STATIC_RESET(Screen_size) {
     gHeight = Screen::kDefaultHeight;
 }
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
 
 void Screen::setSize(int width, int height) {
     // A minimised window reports 0 x 0; layout code divides by the size.

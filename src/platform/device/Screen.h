@@ -9,7 +9,9 @@ namespace platform {
 
 class Screen {
 public:
+    /// The portrait size in force before anything sets one.
     static constexpr int kDefaultWidth = 540;
+    /// The portrait size in force before anything sets one.
     static constexpr int kDefaultHeight = 960;
 
     /// Drawable width in pixels, at least 1.

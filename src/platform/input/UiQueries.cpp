@@ -45,17 +45,25 @@ auto ask(GameObject& object) -> decltype(std::declval<Answer>()(object)) {
 
 } // namespace
 
-void UiQueries::addInteractable(std::string name, InteractableAnswer answer) { addEntry(std::move(name), std::move(answer)); }
+void UiQueries::addInteractable(std::string name, InteractableAnswer answer) {
+    addEntry(std::move(name), std::move(answer));
+}
 
-void UiQueries::addText(std::string name, TextAnswer answer) { addEntry(std::move(name), std::move(answer)); }
+void UiQueries::addText(std::string name, TextAnswer answer) {
+    addEntry(std::move(name), std::move(answer));
+}
 
 void UiQueries::remove(std::string_view name) {
     std::erase_if(entries<InteractableAnswer>(), [&](const auto& e) { return e.name == name; });
     std::erase_if(entries<TextAnswer>(), [&](const auto& e) { return e.name == name; });
 }
 
-std::optional<bool> UiQueries::interactable(GameObject& object) { return ask<InteractableAnswer>(object); }
+std::optional<bool> UiQueries::interactable(GameObject& object) {
+    return ask<InteractableAnswer>(object);
+}
 
-std::optional<std::string> UiQueries::text(GameObject& object) { return ask<TextAnswer>(object); }
+std::optional<std::string> UiQueries::text(GameObject& object) {
+    return ask<TextAnswer>(object);
+}
 
 } // namespace platform

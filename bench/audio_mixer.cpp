@@ -1,0 +1,67 @@
+// The mixer's cost: voices rendered in device-sized blocks, reported as the share of one core that
+// one second of 48 kHz stereo takes (core_pct).
+
+#include "platform/audio/AudioMixer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::AudioClip;
+using platform::AudioMixer;
+
+constexpr int kBlock = 512; // what SDL's device asks for at a time
+
+// Clips of the kinds the game plays: mono effects at 22050 Hz, and a stereo clip at the device rate.
+platform::AudioClipPtr clip(int index) {
+    const bool stereo = index % 4 == 3;
+    const int rate = stereo ? AudioMixer::kSampleRate : 22050;
+    const int channels = stereo ? 2 : 1;
+    const int frames = rate * (1 + index % 3);
+    std::vector<float> samples(static_cast<size_t>(frames * channels));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = 0.3f * static_cast<float>(std::sin(0.05 * static_cast<double>(i) * (1 + index)));
+    }
+    return AudioClip::make("voice" + std::to_string(index), std::move(samples), channels, rate);
+}
+
+void BM_MixOneSecond(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<platform::MixVoice> voices;
+    for (int i = 0; i < count; ++i) {
+        // Looping, at the slightly random pitches of the game's effects, so no voice ever ends.
+        voices.push_back({static_cast<std::uint64_t>(i + 1), 1, clip(i), 0.8f, 0.95f + 0.1f * static_cast<float>(i) / 16,
+                          true, 0.0});
+    }
+    AudioMixer mixer;
+    std::vector<float> out(kBlock * AudioMixer::kChannels);
+    int frame = 0;
+    std::chrono::duration<double> spent{0};
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int done = 0; done < AudioMixer::kSampleRate; done += kBlock) {
+            // The frame loop publishes about every 800 frames of audio (60 frames a second).
+            if (frame++ % 2 == 0) {
+                voices[0].volume = frame % 4 == 0 ? 0.8f : 0.4f;
+                mixer.publish(voices, true);
+            }
+            mixer.mixInto(out.data(), kBlock);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+        spent += std::chrono::steady_clock::now() - begin;
+    }
+    // Each iteration mixes one second of sound: its time in seconds is the share of a core it takes.
+    const double share = spent.count() / static_cast<double>(state.iterations());
+    state.counters["core_pct"] = 100 * share;
+    state.counters["per_voice_pct"] = 100 * share / count;
+}
+
+} // namespace
+
+BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);

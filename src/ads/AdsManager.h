@@ -1,0 +1,130 @@
+#pragma once
+
+// The ads facade: the one entry point through which every scene asks for advertisements. A single
+// instance lives on an object of the first scene, survives every later scene load, holds the build's
+// advertising settings and forwards each request to one provider behind IAdsProvider.
+//
+//     AdsManager::Instance->ShowInterstitial({}, {}, {}, "");     // loading screens
+//     AdsManager::Instance->ShowRewardAd(onUnlocked, {}, {}, ""); // rewarded buttons
+//     AdsManager::Instance->ShowBanner({}, {}, {});               // activity panels
+//
+// When the component awakes it becomes the instance (a second one destroys its own object), then shows
+// the consent dialog or starts advertising at once: InitializeAds adds the AdMob provider to the same
+// object, initialises it and, when so configured, schedules the move to the main menu. The scene
+// builder fills the public fields before the component awakes. Every operation but the consent answer
+// first checks the account: with Account::None it writes "No Account Selected!" and does nothing. Calls
+// made before a provider exists do nothing and the checks answer false. Main thread only.
+
+#include "ads/IAdsProvider.h"
+#include "platform/ads/AdTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/routine/Operations.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Scene;
+} // namespace platform
+
+namespace slime {
+
+class AdsManager : public platform::Component {
+    PLATFORM_OPERATIONS(AdsManager, PLATFORM_OP(AdsManager, LoadMainScene))
+
+public:
+    /// Which ad kinds the AdMob provider preloads once its service is up.
+    enum class AdmobAdPlacements { AppOpenPlacement = 0, RewardedPlacement = 1, AllPlacements = 2, None = 3 };
+    /// The store account of the build; only None has an effect: it blocks the ad operations.
+    enum class Account { GooglePlay = 0, AppStore = 1, Amazon = 2, None = 3 };
+    /// Whether the standard banner is loaded when the provider starts; only AutoInitialize does.
+    enum class GameBanner { AutoInitialize = 1, ManualInitialize = 2, Disable = 3 };
+    /// The screen edge of the standard banner.
+    enum class BannerPlacement { Top = 0, Bottom = 1 };
+    /// Whether the facade itself moves from scene 0 to the main menu.
+    enum class SplashSceneSwitcher { Enable = 0, Disable = 1 };
+    /// Whether the consent dialog is shown before ads start.
+    enum class UserConsent { ShowConsent = 0, None = 1 };
+
+    /// Builds a copy of an object into a scene and returns its root (the consent dialog's template).
+    using ObjectTemplate = std::function<platform::GameObject*(platform::Scene&)>;
+
+    /// The single instance; empty until a facade awakes, and again once its object is gone.
+    static platform::Ref<AdsManager> Instance;
+
+    std::string admobBannerID;
+    std::string admobRectBannerID;
+    std::vector<std::string> admobInterstitialID;
+    std::vector<std::string> admobRewardedID;
+    /// Nothing reads it.
+    std::string admobNativeID;
+    std::vector<std::string> admobAppOpenID;
+    AdmobAdPlacements admobAdPlacement = AdmobAdPlacements::None;
+    Account accountName = Account::None;
+    GameBanner gameBanner = GameBanner::AutoInitialize;
+    BannerPlacement bannerPlacement = BannerPlacement::Bottom;
+    SplashSceneSwitcher splashSceneSwitch = SplashSceneSwitcher::Disable;
+    /// Game-time seconds from the start of advertising to the move to the main menu.
+    std::int32_t splashSceneSwitchTime = 6;
+    UserConsent userConsent = UserConsent::None;
+    /// Set by LoadMainScene and never reset; the provider shows the first app-open ad only before it.
+    bool isSceneSwitchedForAppOpen = false;
+    ObjectTemplate consentDialogue;
+    std::string privacyPolicyLink;
+    std::string termOfUseLink;
+    /// A children's game: every ad request asks for child-directed treatment unless the build says not.
+    bool childDirectedTreatment = true;
+    /// The highest content rating an ad may carry; G for a children's game.
+    platform::ads::MaxAdContentRating maxAdContentRating = platform::ads::MaxAdContentRating::G;
+
+    /// Account guard, then the provider's interstitial; its result is dropped. The placement id is unused.
+    void ShowInterstitial(StatusCallback onComplete, StatusCallback onSkipped, StatusCallback onFailed,
+                          const std::string& ironSourcePlacementID);
+    /// Account guard, a log line naming the provider, then the provider's banner.
+    void ShowBanner(StatusCallback onComplete, StatusCallback onSkipped, StatusCallback onFailed);
+    /// Account guard, then the provider's rewarded ad. The placement id is unused.
+    void ShowRewardAd(StatusCallback onComplete, StatusCallback onSkipped, StatusCallback onFailed,
+                      const std::string& ironSourcePlacementID);
+    /// False when blocked by the account guard or without a provider; else the provider's answer.
+    bool CheckInterstitialIsAvailable();
+    /// False when blocked by the account guard or without a provider; else the provider's answer.
+    bool CheckRewardIsAvailable();
+    /// Account guard, "Destroy Banner", then the provider removes its banner.
+    void DestroyBanner();
+    /// Account guard, then the provider hides its banner.
+    void HideBanner();
+    /// Account guard, then the provider shows its hidden banner again.
+    void ShowHideBanner();
+    /// Destroys the banner, moves it to the top edge and shows a new one there.
+    void ShowBannerAtTop();
+    /// Destroys the banner, moves it to the bottom edge and shows a new one there.
+    void ShowBannerAtBottom();
+    /// The consent dialog's answer: with consent and an account, stores the age and starts advertising.
+    void OnConsentUser(bool consentStatus, std::int32_t userAge);
+    /// The age the consent dialog stored; no ad request uses it.
+    std::int32_t GetUserCurrentAge() const { return _userAge; }
+    /// Adds and initialises the AdMob provider, scheduling the move to the main menu first when enabled.
+    /// Advertising starts once: a second call writes an error line and does nothing.
+    void InitializeAds();
+    /// Loads the main menu when the build has one; marks the move as done either way.
+    void LoadMainScene();
+
+    /// The provider, once advertising has started.
+    IAdsProvider* provider() const { return _adsProvider.get(); }
+
+protected:
+    void awake() override;
+
+private:
+    bool passesAccountGuard() const;
+    void showConsentDialogue();
+
+    platform::Ref<IAdsProvider> _adsProvider;
+    std::int32_t _userAge = 0;
+};
+
+} // namespace slime

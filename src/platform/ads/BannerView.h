@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ads/AdTypes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::ads {
+
+namespace detail {
+struct AdCore;
+}
+
+/// A banner ad: created for an ad unit id, a size and a place on the screen, then loaded. It shows
+/// itself when a load fills (unless hidden), and stays until hidden or destroyed. Not copyable; the
+/// owner keeps it (usually in a std::shared_ptr) and its end destroys it.
+class BannerView {
+public:
+    /// A banner at an edge or corner of the screen.
+    BannerView(std::string adUnitId, AdSize size, AdPosition position);
+    /// A banner at (x, y) in the network's position units (AdPosition::Custom).
+    BannerView(std::string adUnitId, AdSize size, int x, int y);
+    ~BannerView();
+    BannerView(const BannerView&) = delete;
+    BannerView& operator=(const BannerView&) = delete;
+
+    /// Requests an ad; the outcome arrives as onBannerAdLoaded or onBannerAdLoadFailed in a later frame.
+    /// A new load replaces the ad shown. Ignored once destroyed.
+    void loadAd(const AdRequest& request);
+    /// Shows the banner again after hide() (or as soon as it loads).
+    void show();
+    /// Takes the banner off the screen; it keeps its ad.
+    void hide();
+    /// Takes the banner off the screen for good; no event follows.
+    void destroy();
+
+    /// Set once a load filled.
+    std::optional<ResponseInfo> getResponseInfo() const { return response_; }
+    const std::string& getAdUnitID() const { return adUnitId_; }
+    AdSize size() const { return size_; }
+    AdPosition position() const { return position_; }
+
+    AdEvent<> onBannerAdLoaded;
+    AdEvent<const AdError&> onBannerAdLoadFailed;
+    AdEvent<const AdValue&> onAdPaid;
+    AdEvent<> onAdImpressionRecorded;
+    AdEvent<> onAdClicked;
+    AdEvent<> onAdFullScreenContentOpened;
+    AdEvent<> onAdFullScreenContentClosed;
+
+private:
+    void finishLoad(std::uint64_t serial);
+    void refreshScreen();
+
+    std::shared_ptr<detail::AdCore> core_;
+    std::string adUnitId_;
+    AdSize size_;
+    AdPosition position_;
+    int x_ = 0;
+    int y_ = 0;
+    std::optional<ResponseInfo> response_;
+    bool loaded_ = false;
+    bool hidden_ = false;
+    bool onScreen_ = false;
+    std::uint64_t loadSerial_ = 0; ///< a newer load makes the outcome of an older one moot
+};
+
+} // namespace platform::ads

@@ -1,0 +1,164 @@
+#include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "app/ScenarioRunner.h"
+#include "app/TempFolder.h"
+
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace slime::app {
+namespace {
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct OptionsCase {
+    std::vector<std::string> args;
+    const char* errorPart; ///< nullptr: the options are good
+};
+
+TEST(ProgramOptions, AcceptsGoodCommandLinesAndNamesWhatIsWrongWithBadOnes) {
+    const OptionsCase cases[] = {
+        {{}, nullptr},
+        {{"--help"}, nullptr},
+        {{"--headless", "--script", "a.scn", "--seed", "42", "--size", "320x480"}, nullptr},
+        {{"--fullscreen", "--data-dir", "d", "--config", "c.json", "--log", "l.txt"}, nullptr},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "a.scn"}, "only with --headless"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument stray"},
+        {{"--log"}, "--log needs a value"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "12ab"}, "--seed needs a whole number"},
+        {{"--size", "0x5"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "640"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "640x"}, "--size needs WIDTHxHEIGHT"},
+    };
+    for (const OptionsCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParsedOptions parsed = parseOptions(c.args);
+        EXPECT_EQ(parsed.options.has_value(), c.errorPart == nullptr);
+        if (c.errorPart != nullptr) {
+            EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << parsed.error;
+        }
+    }
+    const ParsedOptions full = parseOptions({"--headless", "--script", "a.scn", "--seed", "42", "--size", "320x480"});
+    ASSERT_TRUE(full.options.has_value());
+    EXPECT_EQ(full.options->seed, 42u);
+    EXPECT_EQ(full.options->width, 320);
+    EXPECT_EQ(full.options->height, 480);
+    EXPECT_EQ(parseOptions({}).options->seed, platform::Random::kDefaultSeed);
+}
+
+// A scene whose build shows which seed and build settings the run was set up with.
+std::vector<platform::SceneEntry> reportingScenes() {
+    return {{"report", [](platform::Scene&) {
+                 platform::Log::info("draw " + std::to_string(platform::Random::range(0, 1 << 30)) + " setting " +
+                                     std::to_string(platform::BuildSettings::getInt("test.value", -1)));
+             }}};
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        platform::Log::setEcho(nullptr);
+        platform::Log::clear();
+        writeFile(folder / "pass.scn", "expect scene 0\n");
+    }
+
+    int runWith(std::vector<std::string> args) {
+        std::vector<char*> argv{const_cast<char*>("slime")};
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        return runProgram(static_cast<int>(argv.size()), argv.data(), reportingScenes());
+    }
+
+    // The line the report scene wrote in the last run.
+    static std::string report() {
+        for (const platform::LogLine& line : platform::Log::lines()) {
+            if (line.text.starts_with("draw ")) {
+                return line.text;
+            }
+        }
+        return {};
+    }
+
+    app_tests::TempFolder folder;
+};
+
+TEST_F(ProgramTest, SeedConfigAndLogReachTheRunBeforeTheFirstSceneIsBuilt) {
+    writeFile(folder / "config.json", R"({"test": {"value": 7}})");
+    const std::string log = folder / "logs/run.log";
+    ASSERT_EQ(runWith({"--headless", "--script", folder / "pass.scn", "--data-dir", folder / "data", "--seed", "5",
+                       "--config", folder / "config.json", "--log", log}),
+              0);
+    const std::string first = report();
+    EXPECT_NE(first.find("setting 7"), std::string::npos) << first;
+    EXPECT_NE(readFile(log).find(first), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "prefs.sqlite"));
+
+    ASSERT_EQ(runWith({"--headless", "--script", folder / "pass.scn", "--data-dir", folder / "data", "--seed", "5"}),
+              0);
+    EXPECT_EQ(report(), first.substr(0, first.find(" setting")) + " setting -1");
+    ASSERT_EQ(runWith({"--headless", "--script", folder / "pass.scn", "--data-dir", folder / "data", "--seed", "6"}),
+              0);
+    EXPECT_NE(report().substr(0, report().find(" setting")), first.substr(0, first.find(" setting")));
+}
+
+TEST_F(ProgramTest, BadOptionsAndBadConfigExitWithTwo) {
+    writeFile(folder / "broken.json", "{\"a\": ");
+    writeFile(folder / "list.json", "[1, 2]");
+    const std::string data = folder / "data";
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--script", folder / "pass.scn", "--config", folder / "missing.json", "--data-dir", data},
+        {"--headless", "--script", folder / "pass.scn", "--config", folder / "broken.json", "--data-dir", data},
+        {"--headless", "--script", folder / "pass.scn", "--config", folder / "list.json", "--data-dir", data},
+        {"--headless", "--script", folder / "missing.scn", "--data-dir", data},
+        {"--headless", "--script", folder / "pass.scn", "--size", "wide"},
+        {"--wat"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        platform::Log::clear();
+        EXPECT_EQ(runWith(args), 2);
+        EXPECT_TRUE(report().empty()) << "no scene may be built with bad options";
+    }
+    EXPECT_EQ(runWith({"--help"}), 0);
+}
+
+TEST_F(ProgramTest, TheScenarioHostExitsOneAndPrintsTheFailingLine) {
+    writeFile(folder / "fail.scn", "expect scene 0\nexpect active NoSuchThing\n");
+    const std::string command = std::string("\"") + SLIME_TEST_HOST + "\" --headless --script \"" +
+                                (folder / "fail.scn") + "\" --data-dir \"" + (folder / "data") + "\" 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(output.find("fail.scn:2: expect active NoSuchThing: no object \"NoSuchThing\""), std::string::npos)
+        << output;
+}
+
+} // namespace
+} // namespace slime::app
