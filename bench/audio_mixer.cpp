@@ -1,7 +1,18 @@
-// The mixer's cost: voices rendered in device-sized blocks, reported as the share of one core that
-// one second of 48 kHz stereo takes (core_pct).
+// The audio costs: the mixer's, as the share of one core that one second of 48 kHz stereo takes
+// (core_pct), and the start-up cost of synthesising the game's clips.
 
+// Benchmarks link the runtime, not the game, so the clip recipes are compiled into this file.
+#include "assets/sounds/AmbientClips.cpp"
+#include "assets/sounds/EffectClips.cpp"
+#include "assets/sounds/GameClips.cpp"
+#include "assets/sounds/MusicClip.cpp"
+#include "assets/sounds/Synth.cpp"
+#include "assets/sounds/UnicornClips.cpp"
+
+#include "assets/sounds/GameClips.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +73,32 @@ void BM_MixOneSecond(benchmark::State& state) {
     state.counters["per_voice_pct"] = 100 * share / count;
 }
 
+// What start-up pays: every effect, and the music, which the first scene asks for.
+void BM_GameClipsAtStartUp(benchmark::State& state) {
+    platform::Log::setEcho(nullptr);
+    for (auto _ : state) {
+        slime::registerGameClips();
+        benchmark::DoNotOptimize(platform::AudioClips::find("music"));
+    }
+}
+
+// What the simulator's screens pay on first use: the touch loops and the ambient loops.
+void BM_GameClipLoops(benchmark::State& state) {
+    platform::Log::setEcho(nullptr);
+    const char* loops[] = {"Sounds/slime", "Sounds/waves", "Sounds/fire", "Sounds/forest", "Sounds/rain",
+                           "rain",         "forest",       "waves",       "fire"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        slime::registerGameClips();
+        state.ResumeTiming();
+        for (const char* name : loops) {
+            benchmark::DoNotOptimize(platform::AudioClips::find(name));
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameClipsAtStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameClipLoops)->Unit(benchmark::kMillisecond);

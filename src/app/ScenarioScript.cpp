@@ -121,6 +121,10 @@ public:
         if (v < 0) {
             fail("SECONDS must not be negative");
         }
+        // Also keeps the frame count well inside an int.
+        if (v > 3600) {
+            fail("SECONDS must be at most 3600");
+        }
         return v;
     }
     int whole(size_t i, const char* what, int min) const {

@@ -1,14 +1,26 @@
 #include "scenes/SceneTable.h"
 
+#include "scenes/FirstScene.h"
+
 namespace slime {
 
 std::vector<platform::SceneEntry> gameScenes() {
     // The builders arrive scene by scene; until a scene has one it loads empty.
     return {
-        {"first scene", {}},        {"main menu", {}},     {"unicorn workshop", {}}, {"rainbow workshop", {}},
-        {"butterfly workshop", {}}, {"slime painter", {}}, {"slime simulator", {}},  {"slime player", {}},
-        {"crunch slime", {}},       {"poke slime", {}},    {"slime magnet", {}},     {"racket slime", {}},
-        {"guess the slime", {}},    {"slime toy", {}},
+        {"first scene", buildFirstScene},
+        {"main menu", {}},
+        {"unicorn workshop", {}},
+        {"rainbow workshop", {}},
+        {"butterfly workshop", {}},
+        {"slime painter", {}},
+        {"slime simulator", {}},
+        {"slime player", {}},
+        {"crunch slime", {}},
+        {"poke slime", {}},
+        {"slime magnet", {}},
+        {"racket slime", {}},
+        {"guess the slime", {}},
+        {"slime toy", {}},
     };
 }
 

@@ -16,6 +16,7 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"wait 0.5", true},
         {"wait 2", true},
         {"wait -1", false, "negative"},
+        {"wait 1e9", false, "at most 3600"},
         {"wait soon", false, "SECONDS must be a number"},
         {"wait", false, "too few words"},
         {"frames 3", true},

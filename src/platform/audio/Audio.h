@@ -17,6 +17,8 @@
 // mixer keeps its own cursor per voice and jumps to the published position only when a source restarts
 // or seeks (its generation moves on), so frame hitches never reach the sound. Clips are never freed on
 // the audio thread: every clip the mixer reads is also held by the publication it reads it from.
+// The mixer plays at the sound card's pace: a time scale of 0 freezes the sources' state but not what is
+// already sounding, and a restart cuts the old sound at once (the game's clips start and end in silence).
 // Without a sound device the system logs one line and runs silent; AudioOutput::Offline never opens
 // one, and mixInto renders the mix into a buffer (tests, benchmarks).
 //

@@ -32,8 +32,8 @@ AudioSource::~AudioSource() { std::erase(liveSources(), this); }
 
 std::span<AudioSource* const> AudioSource::all() { return liveSources(); }
 
-void AudioSource::setVolumeOfAll(float volume) {
-    for (AudioSource* source : Engine::current().findObjectsOfType<AudioSource>()) {
+void AudioSource::setVolumeOfAll(float volume, bool includeInactive) {
+    for (AudioSource* source : Engine::current().findObjectsOfType<AudioSource>(includeInactive)) {
         source->setVolume(volume);
     }
 }

@@ -56,8 +56,9 @@ public:
     /// Seeks a playing or paused source, clamped into the clip; ignored when stopped (play() starts at 0).
     void setTime(float seconds);
 
-    /// Sets the volume of every source on an active object of the loaded scenes (clamped to 0..1).
-    static void setVolumeOfAll(float volume);
+    /// Sets the volume (clamped to 0..1) of every source of the loaded scenes: those on active objects, or
+    /// all of them with `includeInactive`.
+    static void setVolumeOfAll(float volume, bool includeInactive = false);
     /// Every live source in creation order, for the audio system (main thread only).
     static std::span<AudioSource* const> all();
 

@@ -28,8 +28,8 @@ T evaluate(const std::vector<Keyframe<T>>& keys, float time) {
         return keys.back().value;
     }
     // The first key after `time`; with keys sharing a time this lands past all of them, which is the jump.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     const Keyframe<T>& b = *next;
     const Keyframe<T>& a = *(next - 1);
     if (b.blend.step) {
@@ -41,8 +41,8 @@ T evaluate(const std::vector<Keyframe<T>>& keys, float time) {
 
 template <class T>
 void insertKey(std::vector<Keyframe<T>>& keys, Keyframe<T> key) {
-    auto at = std::upper_bound(keys.begin(), keys.end(), key.time,
-                               [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto at =
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     keys.insert(at, std::move(key));
 }
 

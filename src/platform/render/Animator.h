@@ -52,6 +52,7 @@ enum class AnimatorUpdateMode {
     UnscaledTime, ///< real time: goes on through a pause
 };
 
+/// Plays one named state at a time on its object; see the top of this file.
 class Animator : public Component {
 public:
     /// The state started when the animator starts, unless a state was played before; empty for none.
@@ -63,9 +64,9 @@ public:
 
     /// Adds a state, or replaces the clip and speed of the one with this name. A null clip or a negative
     /// speed logs one line and adds nothing.
-    void addState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1);
+    void addState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1);
     /// Adds a state with its own copy of the clip.
-    void addState(std::string name, AnimationClip clip, float speed = 1);
+    void addState(std::string name, AnimationClip clip, float stateSpeed = 1);
     /// True when a state of that name was added.
     bool hasState(std::string_view name) const;
 
@@ -99,11 +100,11 @@ private:
     void callOperation(const AnimationEvent& event);
 
     std::vector<State> states_;
-    int current_ = -1;            ///< index into states_
-    double time_ = 0;             ///< seconds into the current state, unwrapped
-    bool atStart_ = false;        ///< the next advance includes events at time 0
-    unsigned playSerial_ = 0;     ///< bumped by play(), so an event's play() ends that frame's events
-    std::vector<char> reported_;  ///< per track of the current clip: problems already logged
+    int current_ = -1;           ///< index into states_
+    double time_ = 0;            ///< seconds into the current state, unwrapped
+    bool atStart_ = false;       ///< the next advance includes events at time 0
+    unsigned playSerial_ = 0;    ///< bumped by play(), so an event's play() ends that frame's events
+    std::vector<char> reported_; ///< per track of the current clip: problems already logged
 };
 
 } // namespace platform

@@ -29,8 +29,8 @@ void configureConfetti(ParticleSystem& system) {
     def.startSize = {0.06f, 0.12f};
     def.startRotation = {0, 360};
     def.rotationSpeed = {-360, 360};
-    def.startPalette = {{1, 0.3f, 0.6f, 1},  {1, 0.9f, 0.2f, 1},   {0.2f, 0.85f, 1, 1},
-                        {0.5f, 1, 0.3f, 1},  {1, 0.55f, 0.15f, 1}, {0.65f, 0.4f, 1, 1}};
+    def.startPalette = {{1, 0.3f, 0.6f, 1}, {1, 0.9f, 0.2f, 1},   {0.2f, 0.85f, 1, 1},
+                        {0.5f, 1, 0.3f, 1}, {1, 0.55f, 0.15f, 1}, {0.65f, 0.4f, 1, 1}};
     def.gravityModifier = 0.5f;
     def.drag = 1.2f;
     def.rateOverTime = 0;

@@ -215,8 +215,7 @@ void ParticleSystem::advanceEmission(double dt) {
         const double end = cycleTime_ + remaining;
         const double reach = std::min(end, duration);
         if (settings.rateOverTime > 0) {
-            const auto target =
-                static_cast<std::int64_t>(std::floor(settings.rateOverTime * reach + kTimeTolerance));
+            const auto target = static_cast<std::int64_t>(std::floor(settings.rateOverTime * reach + kTimeTolerance));
             if (target > rateEmitted_) {
                 emit(static_cast<int>(std::min<std::int64_t>(target - rateEmitted_, settings.maxParticles)));
                 rateEmitted_ = target;

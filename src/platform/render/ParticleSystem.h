@@ -46,39 +46,53 @@ namespace platform {
 
 /// A value drawn uniformly between min and max (either order) for each particle.
 struct FloatRange {
+    /// One end of the range.
     float min = 0;
+    /// The other end.
     float max = 0;
+    /// Always 0.
     constexpr FloatRange() = default;
     /// Always `value`.
     constexpr FloatRange(float value) : min(value), max(value) {}
+    /// Between low and high.
     constexpr FloatRange(float low, float high) : min(low), max(high) {}
 };
 
 /// A colour drawn as a random blend between two colours for each particle.
 struct ColorRange {
+    /// One end of the blend.
     Color min = Color::white();
+    /// The other end.
     Color max = Color::white();
+    /// Always white.
     ColorRange() = default;
     /// Always `color`.
     ColorRange(Color color) : min(color), max(color) {}
+    /// A random blend of a and b.
     ColorRange(Color a, Color b) : min(a), max(b) {}
 };
 
 /// `count` particles at once when the cycle's clock reaches `time` seconds.
 struct ParticleBurst {
+    /// Seconds into the cycle, up to its duration.
     float time = 0;
+    /// Particles emitted, within maxParticles.
     int count = 0;
 };
 
 /// A colour at a fraction of a particle's life (0 born, 1 gone).
 struct ColorKey {
+    /// Fraction of life, 0..1, keys in increasing order.
     float time = 0;
+    /// Multiplies the particle's start colour, alpha included.
     Color color = Color::white();
 };
 
 /// A size factor at a fraction of a particle's life.
 struct SizeKey {
+    /// Fraction of life, 0..1, keys in increasing order.
     float time = 0;
+    /// Multiplies the particle's start size.
     float size = 1;
 };
 
@@ -90,11 +104,15 @@ enum class ParticleShapeType {
     Box,    ///< inside a box of `boxSize` centred on the object, along +z
 };
 
+/// The emission shape and its measures (each shape reads only its own).
 struct ParticleShape {
+    /// Which shape.
     ParticleShapeType type = ParticleShapeType::Cone;
+    /// Ball radius (Sphere) or disc radius (Cone), in the object's units.
     float radius = 1;
     /// The cone's half-angle in degrees, 0..90.
     float angle = 25;
+    /// The box's full extent (Box).
     Vector3 boxSize{1, 1, 1};
 };
 
@@ -105,6 +123,7 @@ enum class SimulationSpace { Local, World };
 struct ParticleSystemDef {
     /// Seconds of one emission cycle (at least 0.001).
     float duration = 5;
+    /// True: a new cycle follows each one; false: emission ends after one.
     bool looping = true;
     /// Plays when the component is enabled on an active object (also after being hidden and shown).
     bool playOnAwake = true;
@@ -116,6 +135,7 @@ struct ParticleSystemDef {
     FloatRange startSize{1};
     /// Degrees of a sprite's initial turn and its turn per second.
     FloatRange startRotation{0};
+    /// Degrees per second of that turn.
     FloatRange rotationSpeed{0};
     /// A blend between two colours; ignored when `startPalette` has entries.
     ColorRange startColor{};
@@ -127,13 +147,17 @@ struct ParticleSystemDef {
     float drag = 0;
     /// Particles per second during a cycle.
     float rateOverTime = 10;
+    /// Emitted once per cycle each, at their times.
     std::vector<ParticleBurst> bursts;
+    /// Where particles start and where they head.
     ParticleShape shape{};
+    /// Local: particles move with the object; World: they stay where they were emitted.
     SimulationSpace simulationSpace = SimulationSpace::Local;
     /// Live particles never exceed this; emission beyond it is dropped.
     int maxParticles = 1000;
     /// Factors over life, by fraction of life, blended linearly between keys; empty: no change.
     std::vector<ColorKey> colorOverLifetime;
+    /// Size factors over life, the same way.
     std::vector<SizeKey> sizeOverLifetime;
     /// True: runs on real time, through a pause.
     bool unscaledTime = false;
@@ -143,7 +167,9 @@ struct ParticleSystemDef {
 
 /// One live particle, in the system's simulation space.
 struct Particle {
+    /// Where it is, in the simulation space (see ParticleSystem::worldPositionOf).
     Vector3 position{};
+    /// Units per second, in the simulation space.
     Vector3 velocity{};
     /// Current colour: start colour times colour over life.
     Color color = Color::white();
@@ -153,9 +179,13 @@ struct Particle {
     float rotation = 0;
     /// Seconds since it was emitted, below lifetime.
     float age = 0;
+    /// Seconds it lives in all.
     float lifetime = 1;
+    /// The colour drawn at emission.
     Color startColor = Color::white();
+    /// The size drawn at emission.
     float startSize = 1;
+    /// Degrees per second.
     float rotationSpeed = 0;
 };
 
@@ -165,6 +195,7 @@ enum class ParticleStopBehavior {
     StopEmittingAndClear, ///< they vanish now
 };
 
+/// Emits and simulates particles for the renderer; see the top of this file.
 class ParticleSystem : public Component {
 public:
     /// Read at each emission and step, so changes apply from the next frame.
@@ -191,6 +222,7 @@ public:
     bool isEmitting() const { return emitting_; }
     /// Seconds into the current cycle.
     double time() const { return cycleTime_; }
+    /// Live particles.
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// The live particles, oldest first.
     const std::vector<Particle>& particles() const { return particles_; }

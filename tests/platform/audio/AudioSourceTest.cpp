@@ -168,6 +168,8 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndSetForAllActiveSources) {
     AudioSource::setVolumeOfAll(0.25f);
     EXPECT_EQ(source->volume(), 0.25f);
     EXPECT_EQ(hidden->volume(), 1) << "only sources on active objects are found";
+    AudioSource::setVolumeOfAll(0, true);
+    EXPECT_EQ(hidden->volume(), 0);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -50,16 +49,7 @@ protected:
     static void SetUpTestSuite() {
         platform::Log::setEcho(nullptr);
         AudioClips::clear();
-        const auto begin = std::chrono::steady_clock::now();
         slime::registerGameClips();
-        const auto registered = std::chrono::steady_clock::now();
-        for (const auto& [name, kind] : expectedClips()) {
-            AudioClips::find(name);
-        }
-        const auto made = std::chrono::steady_clock::now();
-        using Ms = std::chrono::duration<double, std::milli>;
-        std::printf("game clips: %.1f ms at registration, %.1f ms more for the loops\n", Ms(registered - begin).count(),
-                    Ms(made - registered).count());
     }
 };
 

@@ -40,12 +40,12 @@ TEST(AnimationClip, KeysGiveExactValuesAtKeysAndFollowTheArrivingKeysEase) {
         float value;
     };
     const Case cases[] = {
-        {-1, 0},     // before the first key: its value
-        {0, 0},      {0.5f, 7.5f}, // out-quad toward the key at 1: 1 - 0.5^2 of the way
-        {1, 10},     {1.5f, 10},   // a jump key holds the previous value...
-        {2, 20},                   // ...and takes its own at its time
-        {2.5f, 30},                // linear by default
-        {3, 50},                   // two keys at one time: the later one from then on
+        {-1, 0},                  // before the first key: its value
+        {0, 0},     {0.5f, 7.5f}, // out-quad toward the key at 1: 1 - 0.5^2 of the way
+        {1, 10},    {1.5f, 10},   // a jump key holds the previous value...
+        {2, 20},                  // ...and takes its own at its time
+        {2.5f, 30},               // linear by default
+        {3, 50},                  // two keys at one time: the later one from then on
         {9, 50},
     };
     for (const Case& c : cases) {
