@@ -25,9 +25,10 @@
 // stops and clears it; enabling it again plays again when `playOnAwake` is set (an inactive reward
 // particle shown again bursts again).
 //
-// Determinism: every random draw comes from the system's own generator, seeded when the component
-// wakes from settings.seed (or, when that is 0, from the object's name), so two runs of a scene give
-// the same particles and the game's own random numbers are untouched. reseed() restarts the stream.
+// Determinism: every random draw comes from the system's own generator, seeded at its first draw from
+// settings.seed (or, when that is 0, from the object's name), so two runs of a scene give the same
+// particles and the game's own random numbers are untouched. Later plays continue the stream (each
+// burst differs from the last, the same in every run); reseed() restarts it.
 //
 // Space: with SimulationSpace::World particles are emitted at the object's world pose and then move
 // on their own (a moving bottle leaves its mist behind); with Local they live in the object's space
@@ -119,7 +120,7 @@ struct ParticleShape {
 /// Which space particle positions live in.
 enum class SimulationSpace { Local, World };
 
-/// Everything that shapes a system's particles; the defaults are a gentle upward (+z) cone stream.
+/// Everything that shapes a system's particles; the defaults are a steady cone stream along the object's +z.
 struct ParticleSystemDef {
     /// Seconds of one emission cycle (at least 0.001).
     float duration = 5;
@@ -133,7 +134,7 @@ struct ParticleSystemDef {
     FloatRange startSpeed{5};
     /// Diameter in world units.
     FloatRange startSize{1};
-    /// Degrees of a sprite's initial turn and its turn per second.
+    /// Degrees of a sprite's initial turn in its screen plane.
     FloatRange startRotation{0};
     /// Degrees per second of that turn.
     FloatRange rotationSpeed{0};
