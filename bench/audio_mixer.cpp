@@ -1,14 +1,6 @@
 // The audio costs: the mixer's, as the share of one core that one second of 48 kHz stereo takes
 // (core_pct), and the start-up cost of synthesising the game's clips.
 
-// Benchmarks link the runtime, not the game, so the clip recipes are compiled into this file.
-#include "assets/sounds/AmbientClips.cpp"
-#include "assets/sounds/EffectClips.cpp"
-#include "assets/sounds/GameClips.cpp"
-#include "assets/sounds/MusicClip.cpp"
-#include "assets/sounds/Synth.cpp"
-#include "assets/sounds/UnicornClips.cpp"
-
 #include "assets/sounds/GameClips.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioMixer.h"
@@ -46,8 +38,8 @@ void BM_MixOneSecond(benchmark::State& state) {
     std::vector<platform::MixVoice> voices;
     for (int i = 0; i < count; ++i) {
         // Looping, at the slightly random pitches of the game's effects, so no voice ever ends.
-        voices.push_back({static_cast<std::uint64_t>(i + 1), 1, clip(i), 0.8f, 0.95f + 0.1f * static_cast<float>(i) / 16,
-                          true, 0.0});
+        voices.push_back({static_cast<std::uint64_t>(i + 1), 1, clip(i), 0.8f,
+                          0.95f + 0.1f * static_cast<float>(i) / 16, true, 0.0});
     }
     AudioMixer mixer;
     std::vector<float> out(kBlock * AudioMixer::kChannels);

@@ -41,7 +41,9 @@ std::vector<float> blank(float loopSeconds) {
     return std::vector<float>(static_cast<size_t>(samplesFor(loopSeconds + kTail)));
 }
 
-float timeAt(size_t i) { return static_cast<float>(i) / kRate; }
+float timeAt(size_t i) {
+    return static_cast<float>(i) / kRate;
+}
 
 // A crack, a drop or a twig: a few milliseconds of filtered noise dying away.
 void addTick(std::vector<float>& out, float start, float hz, float amp, float seconds, Rng& rng) {
@@ -111,7 +113,8 @@ std::vector<float> water(float loopSeconds, int swells, std::uint32_t seed, floa
             body.set(300 + 1500 * swell, 0.8f);
         }
         const float noise = rng.white();
-        out[i] = body.process(noise).low * (0.25f + 0.75f * swell) + foam * spray.process(noise).high * swell * swell * swell;
+        out[i] = body.process(noise).low * (0.25f + 0.75f * swell) +
+                 foam * spray.process(noise).high * swell * swell * swell;
     }
     return out;
 }
@@ -123,7 +126,9 @@ std::vector<float> splashingWater() {
     return finish(std::move(out), kTouchLoop, 0.12f);
 }
 
-std::vector<float> oceanWaves() { return finish(water(kAmbientLoop, 4, 90, 0.3f), kAmbientLoop, 0.1f); }
+std::vector<float> oceanWaves() {
+    return finish(water(kAmbientLoop, 4, 90, 0.3f), kAmbientLoop, 0.1f);
+}
 
 std::vector<float> fire(float loopSeconds, std::uint32_t seed, float cracklesPerSecond, float pops) {
     auto out = blank(loopSeconds);
@@ -148,9 +153,13 @@ std::vector<float> fire(float loopSeconds, std::uint32_t seed, float cracklesPer
     return out;
 }
 
-std::vector<float> cracklingFire() { return finish(fire(kTouchLoop, 84, 25, 0), kTouchLoop, 0.12f); }
+std::vector<float> cracklingFire() {
+    return finish(fire(kTouchLoop, 84, 25, 0), kTouchLoop, 0.12f);
+}
 
-std::vector<float> campfire() { return finish(fire(kAmbientLoop, 91, 12, 1), kAmbientLoop, 0.1f); }
+std::vector<float> campfire() {
+    return finish(fire(kAmbientLoop, 91, 12, 1), kAmbientLoop, 0.1f);
+}
 
 void addTweets(std::vector<float>& out, float start, int chirps, float baseHz, float amp) {
     for (int c = 0; c < chirps; ++c) {
@@ -217,9 +226,13 @@ std::vector<float> rain(float loopSeconds, std::uint32_t seed, float dropsPerSec
     return out;
 }
 
-std::vector<float> patteringRain() { return finish(rain(kTouchLoop, 87, 120, 0), kTouchLoop, 0.1f); }
+std::vector<float> patteringRain() {
+    return finish(rain(kTouchLoop, 87, 120, 0), kTouchLoop, 0.1f);
+}
 
-std::vector<float> steadyRain() { return finish(rain(kAmbientLoop, 94, 60, 1.5f), kAmbientLoop, 0.09f); }
+std::vector<float> steadyRain() {
+    return finish(rain(kAmbientLoop, 94, 60, 1.5f), kAmbientLoop, 0.09f);
+}
 
 void addLazy(const std::string& name, std::vector<float> (*make)()) {
     platform::AudioClips::addLazy(name, [name, make] { return monoClip(name, make()); });

@@ -13,7 +13,9 @@ namespace {
 
 using namespace synth;
 
-float timeAt(int i) { return static_cast<float>(i) / kRate; }
+float timeAt(int i) {
+    return static_cast<float>(i) / kRate;
+}
 
 std::vector<float> selection() {
     std::vector<float> out(static_cast<size_t>(samplesFor(0.09)));
@@ -24,7 +26,8 @@ std::vector<float> selection() {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = timeAt(static_cast<int>(i));
         const float f = 1100 + 700 * fastExp(-t / 0.012f);
-        out[i] = body.next(f) * pluck(t, 0, 0.001f, 0.018f) + 0.35f * ring.next(f * 2.76f) * pluck(t, 0, 0.001f, 0.008f) +
+        out[i] = body.next(f) * pluck(t, 0, 0.001f, 0.018f) +
+                 0.35f * ring.next(f * 2.76f) * pluck(t, 0, 0.001f, 0.008f) +
                  0.25f * tick.process(rng.white()) * pluck(t, 0, 0.0005f, 0.002f);
     }
     level(out, 0.12f, 0.8f);
@@ -40,7 +43,8 @@ std::vector<float> popsound() {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = timeAt(static_cast<int>(i));
         const float f = 420 * (1 + 2.2f * std::min(t, 0.1f) / 0.1f);
-        out[i] = osc.next(f) * pluck(t, 0, 0.002f, 0.04f) + 0.3f * snap.process(rng.white()).band * pluck(t, 0, 0.0005f, 0.004f);
+        out[i] = osc.next(f) * pluck(t, 0, 0.002f, 0.04f) +
+                 0.3f * snap.process(rng.white()).band * pluck(t, 0, 0.0005f, 0.004f);
     }
     level(out, 0.15f, 0.85f);
     fadeEnds(out, 0.0005f, 0.02f);
@@ -59,7 +63,8 @@ std::vector<float> paste() {
         }
         const float wobble = 0.65f + 0.35f * sine(7.3f * t + 0.2f * sine(2.1f * t));
         const float squeeze = body.process(rng.white()).low * bump(t, 0, 0.62f) * wobble;
-        const float tail = 0.6f * blorp.next(150 - 65 * std::min(1.0f, (t - 0.5f) / 0.2f)) * pluck(t, 0.5f, 0.01f, 0.06f);
+        const float tail =
+            0.6f * blorp.next(150 - 65 * std::min(1.0f, (t - 0.5f) / 0.2f)) * pluck(t, 0.5f, 0.01f, 0.06f);
         out[i] = squeeze + tail;
     }
     level(out, 0.12f);
@@ -94,8 +99,8 @@ std::vector<float> spray() {
     Filter hiss(3500, 0.7f);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = timeAt(static_cast<int>(i));
-        const float env = std::min(1.0f, t / 0.03f) * std::min(1.0f, (length - t) / 0.15f) *
-                          (0.9f + 0.1f * sine(23 * t));
+        const float env =
+            std::min(1.0f, t / 0.03f) * std::min(1.0f, (length - t) / 0.15f) * (0.9f + 0.1f * sine(23 * t));
         out[i] = hiss.process(rng.white()).high * env;
     }
     // A hiss sounds loud for its level: kept well below the other effects.
@@ -164,8 +169,9 @@ std::vector<float> crunch(const CrunchRecipe& r) {
         const float amp = rng.range(0.3f, 1.0f) * (1 - 0.6f * u);
         Filter crack(rng.range(r.lowHz, r.highHz), 3);
         for (int j = 0; j < length && start + j < static_cast<int>(out.size()); ++j) {
-            out[static_cast<size_t>(start + j)] += amp * crack.process(rng.white()).band *
-                                                   fastExp(-static_cast<float>(j) / (0.3f * static_cast<float>(length)));
+            out[static_cast<size_t>(start + j)] +=
+                amp * crack.process(rng.white()).band *
+                fastExp(-static_cast<float>(j) / (0.3f * static_cast<float>(length)));
         }
     }
     Oscillator thump;
@@ -243,7 +249,8 @@ std::vector<float> poking() {
         const float t = timeAt(static_cast<int>(i));
         const float f = 200 * (1 + 0.25f * sine(13 * t) * fastExp(-t / 0.1f)) * (1 + 0.3f * (1 - fastExp(-t / 0.05f)));
         const float env = pluck(t, 0, 0.004f, 0.12f);
-        out[i] = (tone.next(f) + 0.3f * overtone.next(2 * f)) * env + 2.0f * thud.process(rng.white()) * pluck(t, 0, 0.002f, 0.02f);
+        out[i] = (tone.next(f) + 0.3f * overtone.next(2 * f)) * env +
+                 2.0f * thud.process(rng.white()) * pluck(t, 0, 0.002f, 0.02f);
     }
     level(out, 0.15f);
     fadeEnds(out, 0.001f, 0.03f);
@@ -261,7 +268,8 @@ std::vector<float> racketUp() {
             whoosh.set(400 * fastExp(std::log(7.0f) * t / 0.28f), 2);
         }
         const float env = bump(t, 0, 0.3f);
-        out[i] = whoosh.process(rng.white()).band * env + 0.4f * chirp.next(220 * fastExp(std::log(3.0f) * t / 0.3f)) * env;
+        out[i] =
+            whoosh.process(rng.white()).band * env + 0.4f * chirp.next(220 * fastExp(std::log(3.0f) * t / 0.3f)) * env;
     }
     level(out, 0.13f);
     fadeEnds(out, 0.002f, 0.02f);
@@ -292,7 +300,8 @@ void registerEffectClips() {
     AudioClips::add(monoClip("crusher1", crunch({30, 0.45f, 18, 500, 1500, 70, 0.5f})));
     addNumbered("crusher", 4, [](int i) {
         const auto n = static_cast<float>(i);
-        return crunch({31 + static_cast<std::uint32_t>(i), 0.3f, 28 + 6 * i, 900 + 200 * n, 3500 + 200 * n, 95 + 15 * n, 0});
+        return crunch(
+            {31 + static_cast<std::uint32_t>(i), 0.3f, 28 + 6 * i, 900 + 200 * n, 3500 + 200 * n, 95 + 15 * n, 0});
     });
     addNumbered("slimeparticle", 3, particleBurst);
     addNumbered("slimesound", 4, touchSquish);

@@ -21,7 +21,7 @@ constexpr float kLoopSeconds = kBars * 4 * kBeat;
 constexpr float kTailSeconds = 2.5f; ///< notes ring on past the end and are wrapped onto the start
 
 struct Chord {
-    float pad[3]; ///< close voicing around middle C
+    float pad[3];  ///< close voicing around middle C
     float bass[2]; ///< root on beat 1, fifth on beat 3
 };
 
@@ -39,14 +39,14 @@ struct Note {
 
 // The tune: stepwise and mostly chord tones; the last bar leads back into the first.
 constexpr Note kMelody[] = {
-    {0, 76, 1},    {1, 74, 0.5f}, {1.5f, 76, 0.5f}, {2, 79, 2},                       // C
-    {4, 81, 1},    {5, 79, 1},    {6, 76, 2},                                         // Am
-    {8, 77, 1},    {9, 81, 1},    {10, 79, 1},      {11, 77, 1},                      // F
-    {12, 74, 1.5f}, {13.5f, 76, 0.5f}, {14, 74, 2},                                   // G
-    {16, 76, 1},   {17, 79, 1},   {18, 84, 1.5f},   {19.5f, 83, 0.5f},                // C
-    {20, 81, 1},   {21, 76, 1},   {22, 81, 1},      {23, 79, 1},                      // Am
-    {24, 77, 1},   {25, 76, 1},   {26, 74, 1},      {27, 77, 1},                      // F
-    {28, 76, 1},   {29, 74, 1},   {30, 71, 1},      {31, 74, 1},                      // G
+    {0, 76, 1},     {1, 74, 0.5f},     {1.5f, 76, 0.5f}, {2, 79, 2},        // C
+    {4, 81, 1},     {5, 79, 1},        {6, 76, 2},                          // Am
+    {8, 77, 1},     {9, 81, 1},        {10, 79, 1},      {11, 77, 1},       // F
+    {12, 74, 1.5f}, {13.5f, 76, 0.5f}, {14, 74, 2},                         // G
+    {16, 76, 1},    {17, 79, 1},       {18, 84, 1.5f},   {19.5f, 83, 0.5f}, // C
+    {20, 81, 1},    {21, 76, 1},       {22, 81, 1},      {23, 79, 1},       // Am
+    {24, 77, 1},    {25, 76, 1},       {26, 74, 1},      {27, 77, 1},       // F
+    {28, 76, 1},    {29, 74, 1},       {30, 71, 1},      {31, 74, 1},       // G
 };
 
 struct Timbre {

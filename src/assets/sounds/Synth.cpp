@@ -6,7 +6,9 @@
 
 namespace slime::synth {
 
-int samplesFor(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+int samplesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 
 Wavetable::Wavetable(std::span<const float> harmonics) : table_((1u << kSizeBits) + 1) {
     const int size = 1 << kSizeBits;
@@ -25,7 +27,9 @@ const float kFundamental[] = {1.0f};
 const Wavetable kSine(kFundamental);
 } // namespace
 
-const Wavetable& sineTable() { return kSine; }
+const Wavetable& sineTable() {
+    return kSine;
+}
 
 void Filter::set(float hz, float q) {
     const float g = std::tan(kPi * std::clamp(hz, 10.0f, 0.45f * kRate) / kRate);
@@ -35,9 +39,13 @@ void Filter::set(float hz, float q) {
     a3_ = g * a2_;
 }
 
-void Smooth::set(float hz) { a_ = 1 - std::exp(-2 * kPi * hz / kRate); }
+void Smooth::set(float hz) {
+    a_ = 1 - std::exp(-2 * kPi * hz / kRate);
+}
 
-float noteHz(float midi) { return 440.0f * std::exp2((midi - 69) / 12); }
+float noteHz(float midi) {
+    return 440.0f * std::exp2((midi - 69) / 12);
+}
 
 void addBubble(std::vector<float>& out, float start, float hz, float level, float decay) {
     const int first = samplesFor(start);

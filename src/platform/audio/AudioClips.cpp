@@ -47,7 +47,9 @@ AudioClipPtr AudioClips::find(std::string_view name) {
     return entry.clip;
 }
 
-bool AudioClips::contains(std::string_view name) { return registry().contains(name); }
+bool AudioClips::contains(std::string_view name) {
+    return registry().contains(name);
+}
 
 std::vector<std::string> AudioClips::names() {
     std::vector<std::string> out;
@@ -57,6 +59,8 @@ std::vector<std::string> AudioClips::names() {
     return out;
 }
 
-void AudioClips::clear() { registry().clear(); }
+void AudioClips::clear() {
+    registry().clear();
+}
 
 } // namespace platform

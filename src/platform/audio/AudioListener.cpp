@@ -7,10 +7,16 @@ namespace {
 bool gListenerEnabled = true;
 } // namespace
 
-PLATFORM_STATIC_RESET(AudioListener_enabled) { gListenerEnabled = true; }
+PLATFORM_STATIC_RESET(AudioListener_enabled) {
+    gListenerEnabled = true;
+}
 
-void AudioListener::setEnabled(bool enabled) { gListenerEnabled = enabled; }
+void AudioListener::setEnabled(bool enabled) {
+    gListenerEnabled = enabled;
+}
 
-bool AudioListener::enabled() { return gListenerEnabled; }
+bool AudioListener::enabled() {
+    return gListenerEnabled;
+}
 
 } // namespace platform

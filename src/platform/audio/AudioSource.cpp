@@ -22,15 +22,23 @@ std::vector<AudioSource*>& liveSources() {
 
 std::uint64_t gNextSerial = 1;
 
-double gameTimeNow() { return Engine::current().clock().gameTime; }
+double gameTimeNow() {
+    return Engine::current().clock().gameTime;
+}
 
 } // namespace
 
-AudioSource::AudioSource() : serial_(gNextSerial++) { liveSources().push_back(this); }
+AudioSource::AudioSource() : serial_(gNextSerial++) {
+    liveSources().push_back(this);
+}
 
-AudioSource::~AudioSource() { std::erase(liveSources(), this); }
+AudioSource::~AudioSource() {
+    std::erase(liveSources(), this);
+}
 
-std::span<AudioSource* const> AudioSource::all() { return liveSources(); }
+std::span<AudioSource* const> AudioSource::all() {
+    return liveSources();
+}
 
 void AudioSource::setVolumeOfAll(float volume, bool includeInactive) {
     for (AudioSource* source : Engine::current().findObjectsOfType<AudioSource>(includeInactive)) {
@@ -46,7 +54,9 @@ void AudioSource::setClip(AudioClipPtr clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::setPitch(float pitch) {
     settle();
@@ -93,9 +103,13 @@ void AudioSource::unpause() {
     paused_ = false;
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && progressAt(gameTimeNow()).playing; }
+bool AudioSource::isPlaying() const {
+    return !paused_ && progressAt(gameTimeNow()).playing;
+}
 
-float AudioSource::time() const { return static_cast<float>(progressAt(gameTimeNow()).position); }
+float AudioSource::time() const {
+    return static_cast<float>(progressAt(gameTimeNow()).position);
+}
 
 void AudioSource::setTime(float seconds) {
     settle();
@@ -112,7 +126,9 @@ void AudioSource::onEnable() {
     }
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 AudioSource::Progress AudioSource::progressAt(double gameTime) const {
     if (!playing_) {

@@ -88,8 +88,8 @@ private:
     bool playOnAwake_ = false;
     bool playing_ = false; ///< started and not yet stopped (paused included)
     bool paused_ = false;
-    double position_ = 0;   ///< seconds into the clip at anchor_
-    double anchor_ = 0;     ///< game time position_ was taken at
+    double position_ = 0; ///< seconds into the clip at anchor_
+    double anchor_ = 0;   ///< game time position_ was taken at
     std::uint64_t serial_;
     std::uint32_t generation_ = 0;
 };

@@ -17,7 +17,9 @@ AudioSystem::AudioSystem(AudioOutput output) {
     }
 }
 
-AudioSystem::~AudioSystem() { device_.reset(); }
+AudioSystem::~AudioSystem() {
+    device_.reset();
+}
 
 void AudioSystem::publish() {
     voices_.clear();
@@ -25,8 +27,8 @@ void AudioSystem::publish() {
         if (!source->isPlaying()) {
             continue;
         }
-        voices_.push_back({source->serial(), source->generation(), source->clip(), source->mute() ? 0.0f : source->volume(),
-                           source->pitch(), source->loop(), source->time()});
+        voices_.push_back({source->serial(), source->generation(), source->clip(),
+                           source->mute() ? 0.0f : source->volume(), source->pitch(), source->loop(), source->time()});
     }
     const bool complete = mixer_.publish(voices_, AudioListener::enabled());
     // One line per episode of too many voices, not one per frame.

@@ -43,8 +43,8 @@ using AudioDeviceTest = testing_support::EngineTest;
 
 // SDL's "disk" driver plays into a file in real time, so what the sound card would get can be read back.
 TEST_F(AudioDeviceTest, SdlsThreadPlaysTheMixAtTheSourcesVolume) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("slime-audio-" + std::to_string(::getpid()) + ".raw");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("slime-audio-" + std::to_string(::getpid()) + ".raw");
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
     {

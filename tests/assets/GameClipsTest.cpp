@@ -1,11 +1,3 @@
-// The test binary links the runtime, not the game, so the clip recipes are compiled into this file.
-#include "assets/sounds/AmbientClips.cpp"
-#include "assets/sounds/EffectClips.cpp"
-#include "assets/sounds/GameClips.cpp"
-#include "assets/sounds/MusicClip.cpp"
-#include "assets/sounds/Synth.cpp"
-#include "assets/sounds/UnicornClips.cpp"
-
 #include "assets/sounds/GameClips.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
@@ -26,11 +18,12 @@ enum class Kind { Effect, TouchLoop, LongLoop };
 const std::map<std::string, Kind>& expectedClips() {
     static const std::map<std::string, Kind> clips = [] {
         std::map<std::string, Kind> m;
-        for (const char* name : {"paste", "slime", "selection", "popsound", "spray", "cutting", "nailpolish", "poking",
-                                 "racketupsound", "crusher1", "unicorn1", "unicorn2", "unicorn3", "unicorn4", "unicorn5",
-                                 "unicorn6", "slimesound_1", "slimesound_2", "slimesound_3", "slimesound_4", "crusher_1",
-                                 "crusher_2", "crusher_3", "crusher_4", "slimeparticle_1", "slimeparticle_2",
-                                 "slimeparticle_3"}) {
+        for (const char* name :
+             {"paste",           "slime",           "selection",      "popsound",  "spray",        "cutting",
+              "nailpolish",      "poking",          "racketupsound",  "crusher1",  "unicorn1",     "unicorn2",
+              "unicorn3",        "unicorn4",        "unicorn5",       "unicorn6",  "slimesound_1", "slimesound_2",
+              "slimesound_3",    "slimesound_4",    "crusher_1",      "crusher_2", "crusher_3",    "crusher_4",
+              "slimeparticle_1", "slimeparticle_2", "slimeparticle_3"}) {
             m[name] = Kind::Effect;
         }
         for (const char* name : {"Sounds/slime", "Sounds/waves", "Sounds/fire", "Sounds/forest", "Sounds/rain"}) {
