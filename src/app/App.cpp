@@ -18,6 +18,7 @@ App::App() = default;
 
 App::~App() {
     engine_.reset();
+    audio_.reset();
     platform::Prefs::use(nullptr);
     store_.close();
     if (logFileOpen_) {
@@ -54,6 +55,10 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
 
     engine_ = std::make_unique<platform::Engine>();
     engine_->setSceneTable(std::move(scenes));
+    // A scenario never plays through the speakers: its sound is checked through the sources' state.
+    audio_ = std::make_unique<platform::AudioSystem>(options.headless ? platform::AudioOutput::Offline
+                                                                      : platform::AudioOutput::Device);
+    engine_->addSubsystem(audio_.get());
     return true;
 }
 

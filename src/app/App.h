@@ -12,11 +12,13 @@
 //
 // configure() starts from fresh statics (StaticReset::resetAll, an empty log), then applies the options
 // in this order: random seed, data folder (created), preference store at `<data dir>/prefs.sqlite`
-// handed to Prefs, build settings, log file, screen size, scene table. Destroying the App ends the run:
+// handed to Prefs, build settings, log file, screen size, scene table, audio (the sound card in a
+// window, offline and silent in a headless run). Destroying the App ends the run:
 // the engine goes first (its objects may still write preferences), then Prefs lets go of the store and
 // the log file is closed. One App at a time, like the engine.
 
 #include "app/ProgramOptions.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -53,6 +55,7 @@ public:
 private:
     platform::PreferenceStore store_;
     std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::AudioSystem> audio_; ///< outlives the engine, whose sources it mixes
     bool logFileOpen_ = false;
 };
 

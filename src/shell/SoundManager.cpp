@@ -1,0 +1,246 @@
+#include "shell/SoundManager.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/Required.h"
+#include "platform/core/StaticReset.h"
+#include "platform/tween/Tween.h"
+
+namespace slime {
+
+using platform::AudioSource;
+
+SoundManager* SoundManager::instance = nullptr;
+
+PLATFORM_STATIC_RESET(SoundManager_instance) {
+    SoundManager::instance = nullptr;
+}
+
+void SoundManager::awake() {
+    if (instance == nullptr) {
+        instance = this;
+    } else if (instance != this) {
+        platform::destroy(&gameObject());
+    }
+    platform::dontDestroyOnLoad(&gameObject());
+}
+
+void SoundManager::onDestroy() {
+    // A destroyed instance reads as null to every caller, as the engine we model makes it.
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+AudioSource* SoundManager::efx() {
+    return platform::required(efxSource, "SoundManager.efxSource");
+}
+
+AudioSource* SoundManager::background() {
+    return platform::required(efxBackgrondSource, "SoundManager.efxBackgrondSource");
+}
+
+AudioSource* SoundManager::music() {
+    return platform::required(BackgroundmusicSource, "SoundManager.BackgroundmusicSource");
+}
+
+void SoundManager::tweenMusicVolume(float to) {
+    AudioSource* source = music();
+    if (source == nullptr) {
+        return;
+    }
+    platform::Ref<AudioSource> target = source;
+    platform::Tween::value(source->volume(), to, 0.1f, [target](float v) {
+        if (target) {
+            target->setVolume(v);
+        }
+    }).setTarget(source);
+}
+
+void SoundManager::PlaySingle(Clip clip) {
+    AudioSource* source = efx();
+    if (source == nullptr) {
+        return;
+    }
+    source->setLoop(false);
+    source->setClip(clip);
+    if (AudioSource* m = music()) {
+        tweenMusicVolume(m->volume() / 2);
+    }
+    startRoutine("PlaySingleIsEnded", clip != nullptr ? clip->length() : 0.0f);
+    source->play();
+}
+
+platform::Routine SoundManager::PlaySingleIsEnded(float time) {
+    co_await platform::WaitForSeconds{time};
+    if (AudioSource* m = music()) {
+        tweenMusicVolume(m->volume() * 2);
+    }
+}
+
+void SoundManager::PlaySingleAtEnd(Clip clip) {
+    AudioSource* source = efx();
+    if (source == nullptr || source->isPlaying()) {
+        return;
+    }
+    source->setVolume(1);
+    source->setClip(clip);
+    source->play();
+}
+
+void SoundManager::PlayMusicInDrag(Clip clip) {
+    PlaySingleAtEnd(std::move(clip));
+}
+
+void SoundManager::PlaySingleAtEndAndStop(Clip clip) {
+    AudioSource* source = efx();
+    if (source == nullptr || source->isPlaying()) {
+        return;
+    }
+    source->setClip(clip);
+    source->setLoop(false);
+    source->play();
+}
+
+void SoundManager::StopPlaySingle() {
+    if (AudioSource* source = efx()) {
+        source->stop();
+        source->setLoop(false);
+    }
+}
+
+void SoundManager::RandomizeSfx(const ClipList& clips) {
+    AudioSource* source = efx();
+    if (source == nullptr) {
+        return;
+    }
+    const int index = platform::Random::range(0, static_cast<int>(clips.size()));
+    const float pitch = platform::Random::range(lowPitchRange, highPitchRange);
+    source->setPitch(pitch);
+    // An empty list is a caller's mistake the game never makes; it plays nothing rather than crash.
+    source->setClip(index < static_cast<int>(clips.size()) ? clips[static_cast<size_t>(index)] : nullptr);
+    source->play();
+}
+
+void SoundManager::PlaySingleForSec(Clip clip, float t) {
+    AudioSource* source = efx();
+    if (source == nullptr) {
+        return;
+    }
+    source->setClip(clip);
+    startRoutine("StopClip", t);
+    source->play();
+}
+
+platform::Routine SoundManager::StopClip(float t) {
+    co_await platform::WaitForSeconds{t};
+    StopPlaySingle();
+}
+
+void SoundManager::PlayMusicInLoop(bool Loop) {
+    if (AudioSource* source = efx()) {
+        source->setLoop(Loop);
+    }
+}
+
+void SoundManager::StopPlayingMusicWithVolume() {
+    if (AudioSource* source = efx()) {
+        source->setVolume(0);
+        source->stop();
+    }
+}
+
+void SoundManager::StopEfxWithVolume() {
+    if (AudioSource* source = efx()) {
+        source->setVolume(0);
+        source->stop();
+    }
+}
+
+void SoundManager::PlayEfxWithVolume() {
+    if (AudioSource* source = efx()) {
+        source->setVolume(1);
+        source->stop();
+    }
+}
+
+void SoundManager::PlayMusicEfxBGInLoop(Clip clip) {
+    if (AudioSource* source = background()) {
+        source->setVolume(1);
+        source->setClip(clip);
+        source->setLoop(true);
+        source->play();
+    }
+}
+
+void SoundManager::StopPlayingEfxBGMusicWithVolume() {
+    if (AudioSource* source = background()) {
+        source->setVolume(0);
+        source->stop();
+    }
+}
+
+platform::GameObject* SoundManager::makeIndependentSound(const Clip& clip) {
+    platform::GameObject* object = platform::GameObject::create("independent sound");
+    AudioSource* source = object->addComponent<AudioSource>();
+    source->setClip(clip);
+    source->play();
+    return object;
+}
+
+void SoundManager::PlayIndependentSound(Clip clip) {
+    AudioSource* source = efx();
+    if (source == nullptr || source->volume() == 0) {
+        return;
+    }
+    platform::GameObject* object = makeIndependentSound(clip);
+    const float length = clip != nullptr ? clip->length() : 0.0f;
+    startRoutine("destroyEfxIndependentGO", std::vector<std::any>{platform::Ref<platform::GameObject>(object), length});
+}
+
+void SoundManager::PlayIndependentSoundRandomPitch(Clip clip, float minPitch, float maxPitch) {
+    platform::GameObject* object = makeIndependentSound(clip);
+    object->getComponent<AudioSource>()->setPitch(platform::Random::range(minPitch, maxPitch));
+    const float length = clip != nullptr ? clip->length() : 0.0f;
+    startRoutine("destroyEfxIndependentGO", std::vector<std::any>{platform::Ref<platform::GameObject>(object), length});
+}
+
+platform::Routine SoundManager::destroyEfxIndependentGO(std::vector<std::any> parms) {
+    const auto* object = parms.size() == 2 ? std::any_cast<platform::Ref<platform::GameObject>>(&parms[0]) : nullptr;
+    const auto* seconds = parms.size() == 2 ? std::any_cast<float>(&parms[1]) : nullptr;
+    if (object == nullptr || seconds == nullptr) {
+        platform::Log::error("destroyEfxIndependentGO needs the object and its seconds");
+        co_return;
+    }
+    const platform::Ref<platform::GameObject> target = *object;
+    co_await platform::WaitForSeconds{*seconds};
+    platform::destroy(target.get()); // gone already when its scene was unloaded meanwhile
+}
+
+void SoundManager::PlayBackgroundMusic() {
+    if (AudioSource* source = music()) {
+        source->setVolume(1);
+        source->play();
+    }
+}
+
+void SoundManager::PlayBackgroundMusic(Clip clip) {
+    if (AudioSource* source = background()) {
+        source->setClip(clip);
+        source->play();
+    }
+}
+
+void SoundManager::StopBackgroundMusic() {
+    if (AudioSource* source = music()) {
+        source->setVolume(0);
+        source->stop();
+    }
+}
+
+void SoundManager::ChangeBackgroundMusic(Clip clip) {
+    if (AudioSource* source = music()) {
+        source->setClip(clip);
+    }
+}
+
+} // namespace slime
