@@ -149,10 +149,12 @@ MeshPtr makeCapsule(int longitude, int capBands) {
     for (int half = 0; half < 2; ++half) {
         const float centreY = half == 0 ? 0.5f : -0.5f;
         for (int i = 0; i <= capBands; ++i) {
-            const float theta = 0.5f * Mathf::kPi * static_cast<float>(half * capBands + i) / static_cast<float>(capBands);
+            const float theta =
+                0.5f * Mathf::kPi * static_cast<float>(half * capBands + i) / static_cast<float>(capBands);
             const float radius = 0.5f * std::sin(theta);
             const float y = centreY + 0.5f * std::cos(theta);
-            rows.push_back(ring(b, longitude, y, radius, Vector3::one() * std::sin(theta), std::cos(theta), (y + 1.0f) * 0.5f));
+            rows.push_back(
+                ring(b, longitude, y, radius, Vector3::one() * std::sin(theta), std::cos(theta), (y + 1.0f) * 0.5f));
         }
     }
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {

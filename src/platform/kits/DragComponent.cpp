@@ -39,7 +39,8 @@ void DragComponent::update() {
     }
     const Ray ray = camera->screenPointToRay(Input::pointerPosition());
     if (!dragging_) {
-        const DragPlane plane = fixedPlane_ ? *fixedPlane_ : DragPlane{transform().position(), camera->transform().forward()};
+        const DragPlane plane =
+            fixedPlane_ ? *fixedPlane_ : DragPlane{transform().position(), camera->transform().forward()};
         if (const std::optional<Vector3> hit = plane.intersect(ray)) {
             activePlane_ = plane;
             offset_ = transform().position() - *hit;

@@ -18,8 +18,11 @@ struct AxisRange {
 
 class LocalPositionConstraint final : public Component {
 public:
+    /// Range of the local x (off unless set).
     AxisRange x;
+    /// Range of the local y (off unless set).
     AxisRange y;
+    /// Range of the local z (off unless set).
     AxisRange z;
 
     /// Clamps the local position now, on the axes switched on (also while the component is off).

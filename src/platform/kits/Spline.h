@@ -49,10 +49,10 @@ struct SplinePoint {
     SplinePointType type = SplinePointType::SmoothMirrored;
     Vector3 position;
     Vector3 normal = Vector3::up();
-    float size = 1.0f;
+    float size = 1.0f; ///< thickness here: a tube's radius is size x its sizeScale
     Color color = Color::white();
-    Vector3 tangent;
-    Vector3 tangent2;
+    Vector3 tangent;  ///< Bezier handle before the point, a position in the spline's space
+    Vector3 tangent2; ///< Bezier handle after the point
     friend bool operator==(const SplinePoint&, const SplinePoint&) = default;
 };
 

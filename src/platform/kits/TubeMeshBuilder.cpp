@@ -70,8 +70,8 @@ int TubeMeshBuilder::firstAffectedSegment(const Spline& spline, int changedPoint
 }
 
 void TubeMeshBuilder::update(const Spline& spline, Mesh& mesh, const Matrix4x4& toMesh) {
-    const bool fresh = !built_ || mesh.id() != meshId_ || mesh.changeCount() != meshChange_ ||
-                       !sameMatrix(toMesh, toMesh_);
+    const bool fresh =
+        !built_ || mesh.id() != meshId_ || mesh.changeCount() != meshChange_ || !sameMatrix(toMesh, toMesh_);
     if (fresh) {
         rebuild(spline, mesh, toMesh);
         return;
@@ -97,8 +97,8 @@ void TubeMeshBuilder::buildFrom(const Spline& spline, Mesh& mesh, int segment) {
     const int capIndices = def_.caps ? def_.sides * 3 : 0;
     const int rings = ringCountFor(spline.pointCount());
     int firstRing = segment * def_.samplesPerSegment;
-    const bool full = !built_ || firstRing == 0 || builtRings_ < 2 || rings < 2 || firstRing >= builtRings_ ||
-                      mesh.id() != meshId_;
+    const bool full =
+        !built_ || firstRing == 0 || builtRings_ < 2 || rings < 2 || firstRing >= builtRings_ || mesh.id() != meshId_;
 
     positions_.clear();
     normals_.clear();
@@ -121,12 +121,23 @@ void TubeMeshBuilder::buildFrom(const Spline& spline, Mesh& mesh, int segment) {
     }
 
     if (rings >= 2) {
+        const auto newVertices = static_cast<std::size_t>((rings - firstRing + 2) * ringVertices);
+        positions_.reserve(newVertices);
+        normals_.reserve(newVertices);
+        colors_.reserve(newVertices);
+        uv_.reserve(newVertices);
+        indices_.reserve(static_cast<std::size_t>((rings - firstRing + 2) * def_.sides * 6));
         appendRings(spline, firstRing, rings - firstRing);
         for (int r = std::max(firstRing - 1, 0); r < rings - 1; ++r) {
             const int a = capVertices + r * ringVertices;
             const int b = a + ringVertices;
             for (int j = 0; j < def_.sides; ++j) {
-                indices_.insert(indices_.end(), {a + j, a + j + 1, b + j, a + j + 1, b + j + 1, b + j});
+                indices_.push_back(a + j);
+                indices_.push_back(a + j + 1);
+                indices_.push_back(b + j);
+                indices_.push_back(a + j + 1);
+                indices_.push_back(b + j + 1);
+                indices_.push_back(b + j);
             }
         }
         if (def_.caps) {
@@ -165,7 +176,8 @@ void TubeMeshBuilder::appendRings(const Spline& spline, int firstRing, int ringC
         previousCenter = center;
         const float v = distance * def_.uvPerUnitLength;
         for (int j = 0; j <= def_.sides; ++j) {
-            const Vector3 out = sample.normal * cos_[static_cast<std::size_t>(j)] + side * sin_[static_cast<std::size_t>(j)];
+            const Vector3 out =
+                sample.normal * cos_[static_cast<std::size_t>(j)] + side * sin_[static_cast<std::size_t>(j)];
             positions_.push_back(toMeshPoint(sample.position + out * radius));
             normals_.push_back(toMeshDirection(out));
             colors_.push_back(sample.color);
@@ -175,8 +187,8 @@ void TubeMeshBuilder::appendRings(const Spline& spline, int firstRing, int ringC
 }
 
 void TubeMeshBuilder::appendCap(const Spline& spline, bool atEnd) {
-    const SplineSample sample = atEnd ? spline.evaluateSegment(spline.segmentCount() - 1, 1.0f)
-                                      : spline.evaluateSegment(0, 0.0f);
+    const SplineSample sample =
+        atEnd ? spline.evaluateSegment(spline.segmentCount() - 1, 1.0f) : spline.evaluateSegment(0, 0.0f);
     const Vector3 side = Vector3::cross(sample.direction, sample.normal);
     const float radius = sample.size * def_.sizeScale;
     const Vector3 facing = toMeshDirection(atEnd ? sample.direction : -sample.direction);

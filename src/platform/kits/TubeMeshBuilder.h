@@ -24,10 +24,10 @@ class Mesh;
 
 /// Shape settings of a tube; each ring's radius is the curve's size there times sizeScale.
 struct TubeDef {
-    int sides = 8;              ///< at least 3
-    int samplesPerSegment = 4;  ///< rings per segment, at least 1
+    int sides = 8;             ///< at least 3
+    int samplesPerSegment = 4; ///< rings per segment, at least 1
     float sizeScale = 1.0f;
-    bool caps = true;           ///< close both ends with a flat disc
+    bool caps = true;             ///< close both ends with a flat disc
     float uvPerUnitLength = 1.0f; ///< v advances this much per unit of length along the tube
 };
 

@@ -32,17 +32,9 @@ Mesh::Mesh() : id_(nextMeshId()) {}
 Mesh::Mesh(std::string name) : id_(nextMeshId()), name_(std::move(name)) {}
 
 Mesh::Mesh(const Mesh& other)
-    : id_(nextMeshId()),
-      name_(other.name_),
-      vertices_(other.vertices_),
-      normals_(other.normals_),
-      colors_(other.colors_),
-      uv_(other.uv_),
-      triangles_(other.triangles_),
-      subMeshes_(other.subMeshes_),
-      blendShapes_(other.blendShapes_),
-      bounds_(other.bounds_),
-      boundsStale_(other.boundsStale_),
+    : id_(nextMeshId()), name_(other.name_), vertices_(other.vertices_), normals_(other.normals_),
+      colors_(other.colors_), uv_(other.uv_), triangles_(other.triangles_), subMeshes_(other.subMeshes_),
+      blendShapes_(other.blendShapes_), bounds_(other.bounds_), boundsStale_(other.boundsStale_),
       changeCount_(other.changeCount_) {
     markAllDirty();
 }
@@ -65,17 +57,10 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 Mesh::Mesh(Mesh&& other) noexcept
-    : id_(nextMeshId()),
-      name_(std::move(other.name_)),
-      vertices_(std::move(other.vertices_)),
-      normals_(std::move(other.normals_)),
-      colors_(std::move(other.colors_)),
-      uv_(std::move(other.uv_)),
-      triangles_(std::move(other.triangles_)),
-      subMeshes_(std::move(other.subMeshes_)),
-      blendShapes_(std::move(other.blendShapes_)),
-      bounds_(other.bounds_),
-      boundsStale_(other.boundsStale_),
+    : id_(nextMeshId()), name_(std::move(other.name_)), vertices_(std::move(other.vertices_)),
+      normals_(std::move(other.normals_)), colors_(std::move(other.colors_)), uv_(std::move(other.uv_)),
+      triangles_(std::move(other.triangles_)), subMeshes_(std::move(other.subMeshes_)),
+      blendShapes_(std::move(other.blendShapes_)), bounds_(other.bounds_), boundsStale_(other.boundsStale_),
       changeCount_(other.changeCount_) {
     markAllDirty();
     other.clear();
@@ -130,12 +115,19 @@ bool Mesh::validIndices(std::span<const int> indices, int vertexLimit) const {
                    " triangle indices is not a multiple of 3, ignored");
         return false;
     }
+    // One unsigned compare per index catches negatives too, and the loop without an early exit
+    // vectorises: a tube rebuild checks some hundred thousand indices.
+    const auto limit = static_cast<unsigned>(vertexLimit);
+    bool outside = false;
     for (const int index : indices) {
-        if (index < 0 || index >= vertexLimit) {
-            Log::error("mesh '" + name_ + "': triangle index " + std::to_string(index) + " outside " +
-                       std::to_string(vertexLimit) + " vertices, ignored");
-            return false;
-        }
+        outside |= static_cast<unsigned>(index) >= limit;
+    }
+    if (outside) {
+        const auto bad = std::find_if(indices.begin(), indices.end(),
+                                      [limit](int index) { return static_cast<unsigned>(index) >= limit; });
+        Log::error("mesh '" + name_ + "': triangle index " + std::to_string(*bad) + " outside " +
+                   std::to_string(vertexLimit) + " vertices, ignored");
+        return false;
     }
     return true;
 }
@@ -433,7 +425,8 @@ int Mesh::blendShapeIndex(std::string_view name) const {
 }
 
 int Mesh::addBlendShape(std::string name, std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals) {
-    if (deltaVertices.size() != vertices_.size() || (!deltaNormals.empty() && deltaNormals.size() != vertices_.size())) {
+    if (deltaVertices.size() != vertices_.size() ||
+        (!deltaNormals.empty() && deltaNormals.size() != vertices_.size())) {
         Log::error("mesh '" + name_ + "': blend shape '" + name + "' does not have one delta per vertex, ignored");
         return -1;
     }

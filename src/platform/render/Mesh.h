@@ -81,7 +81,6 @@ public:
     Mesh(Mesh&& other) noexcept;
     /// Moves the data over this mesh's, keeping this id(); the source is left empty.
     Mesh& operator=(Mesh&& other) noexcept;
-    ~Mesh() = default;
 
     /// Unique per mesh for the life of the process (copies get their own); renderer caches key on it.
     std::uint64_t id() const { return id_; }

@@ -116,11 +116,26 @@ TEST(Mesh, BadContentLogsOneLineAndLeavesTheMeshAsItWas) {
         {"normals of the wrong length", [](Mesh& m) { m.setNormals(std::vector<Vector3>(3)); }},
         {"colours of the wrong length", [](Mesh& m) { m.setColors(std::vector<Color>(5)); }},
         {"uv of the wrong length", [](Mesh& m) { m.setUv(std::vector<Vector2>(1)); }},
-        {"an index past the vertices", [](Mesh& m) { m.setTriangles({0, 1, 4}); }},
-        {"a negative index", [](Mesh& m) { m.setTriangles({0, -1, 2}); }},
-        {"an index count not a multiple of 3", [](Mesh& m) { m.setTriangles({0, 1}); }},
-        {"sub-meshes not covering the list", [](Mesh& m) { m.setTriangles({0, 1, 2, 0, 2, 3}, {{0, 3}}); }},
-        {"appended triangles past the vertices", [](Mesh& m) { m.appendTriangles(std::vector<int>{0, 1, 9}); }},
+        {"an index past the vertices",
+         [](Mesh& m) {
+             m.setTriangles({0, 1, 4});
+         }},
+        {"a negative index",
+         [](Mesh& m) {
+             m.setTriangles({0, -1, 2});
+         }},
+        {"an index count not a multiple of 3",
+         [](Mesh& m) {
+             m.setTriangles({0, 1});
+         }},
+        {"sub-meshes not covering the list",
+         [](Mesh& m) {
+             m.setTriangles({0, 1, 2, 0, 2, 3}, {{0, 3}});
+         }},
+        {"appended triangles past the vertices",
+         [](Mesh& m) {
+             m.appendTriangles(std::vector<int>{0, 1, 9});
+         }},
         {"a blend shape of the wrong length", [](Mesh& m) { m.addBlendShape("squeeze", std::vector<Vector3>(2)); }},
         {"appended vertices without the colours the mesh has",
          [](Mesh& m) {

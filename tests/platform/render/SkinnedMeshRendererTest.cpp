@@ -39,11 +39,7 @@ TEST_F(SkinnedMesh, BakedMeshIsTheBasePlusTheWeightedDeltas) {
         Vector3 vertex1;
     };
     const Case cases[] = {
-        {0, 0, {1, 0, 0}},
-        {50, 0, {0.5f, 0, 0}},
-        {100, 0, {0, 0, 0}},
-        {100, 50, {0, 1, 0}},
-        {0, 100, {1, 2, 0}},
+        {0, 0, {1, 0, 0}}, {50, 0, {0.5f, 0, 0}}, {100, 0, {0, 0, 0}}, {100, 50, {0, 1, 0}}, {0, 100, {1, 2, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.squeeze << " / " << c.lift);
