@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,43 @@ auto guarded(AdMobAdsProvider* provider, Body body) {
 
 std::string responseText(const std::optional<platform::ads::ResponseInfo>& info) {
     return info ? info->toString() : std::string("null");
+}
+
+struct LoadTexts {
+    std::string failed;
+    std::string unexpected;
+    std::string loaded;
+};
+
+const LoadTexts kInterstitialTexts{"Interstitial ad failed to load an ad with error : ",
+                                   "Unexpected error: Interstitial load event fired with null ad and null error.",
+                                   "Interstitial ad loaded with response : "};
+const LoadTexts kRewardedTexts{"Rewarded ad failed to load an ad with error : ",
+                               "Unexpected error: Rewarded load event fired with null ad and null error.",
+                               "Rewarded ad loaded with response : "};
+const LoadTexts kAppOpenTexts{"App open ad failed to load an ad with error : ",
+                              "Unexpected error: App open ad load event fired with  null ad and null error.",
+                              "App open ad loaded with response : "};
+
+// What the three full-screen loads share: an answer to a load that a newer one replaced is dropped; a
+// failure, or an answer with neither ad nor error, logs and takes the tier step. True when `ad` is to
+// be held.
+template <class Ad>
+bool accepted(std::uint64_t serial, std::uint64_t newest, const std::shared_ptr<Ad>& ad, const AdError* error,
+              const LoadTexts& texts, const std::function<void()>& tierStep) {
+    if (serial != newest) {
+        if (ad) {
+            ad->destroy();
+        }
+        return false;
+    }
+    if (error != nullptr || !ad) {
+        Log::error(error != nullptr ? texts.failed + error->toString() : texts.unexpected);
+        tierStep();
+        return false;
+    }
+    Log::info(texts.loaded + responseText(ad->getResponseInfo()));
+    return true;
 }
 
 std::string paidText(const char* what, const AdValue& value) {
@@ -139,13 +177,13 @@ bool AdMobAdsProvider::ShowRewardedAd(StatusCallback onCompleteCallBack, StatusC
     if (_rewardedAd && _rewardedAd->canShowAd()) {
         _isAbleToShowAppOpenAd = false;
         putOnScreen(_rewardedAd);
-        _rewardedAd->show(guarded(this, [onComplete = std::move(onCompleteCallBack)](AdMobAdsProvider& self,
-                                                                                      const platform::ads::Reward&) {
-            if (onComplete) {
-                onComplete("Rewarded Completed");
-            }
-            self.invoke("EnableAppOpenCheck", 2.0f);
-        }));
+        _rewardedAd->show(guarded(
+            this, [onComplete = std::move(onCompleteCallBack)](AdMobAdsProvider& self, const platform::ads::Reward&) {
+                if (onComplete) {
+                    onComplete("Rewarded Completed");
+                }
+                self.invoke("EnableAppOpenCheck", 2.0f);
+            }));
         return true;
     }
     Log::error("Rewarded ad is not ready yet.");
@@ -166,8 +204,8 @@ void AdMobAdsProvider::LoadBannerAD() {
     const auto position = manager->bannerPlacement == AdsManager::BannerPlacement::Top
                               ? platform::ads::AdPosition::Top
                               : platform::ads::AdPosition::Bottom;
-    _bannerView = std::make_shared<platform::ads::BannerView>(manager->admobBannerID,
-                                                              platform::ads::AdSize::banner(), position);
+    _bannerView =
+        std::make_shared<platform::ads::BannerView>(manager->admobBannerID, platform::ads::AdSize::banner(), position);
     RegisterBannerEventHandlers();
     Log::info("Loading banner ad.");
     _bannerView->loadAd(CreateAdRequest());
@@ -192,27 +230,15 @@ void AdMobAdsProvider::LoadInterstitialAD() {
         *id, CreateAdRequest(),
         guarded(this, [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::InterstitialAd> ad,
                                const AdError* error) {
-            if (serial != self.interstitialLoads_) {
-                if (ad) {
-                    ad->destroy();
-                }
-                return;
+            const auto step = [&self] {
+                const AdsManager* manager = self.settings();
+                self.tierStep(self._interstitialTierIndex, manager != nullptr ? &manager->admobInterstitialID : nullptr,
+                              &AdMobAdsProvider::LoadInterstitialAD);
+            };
+            if (accepted(serial, self.interstitialLoads_, ad, error, kInterstitialTexts, step)) {
+                self._interstitialAd = ad;
+                self.RegisterInterstitialEventHandlers(ad);
             }
-            const AdsManager* manager = self.settings();
-            const std::vector<std::string>* ids = manager != nullptr ? &manager->admobInterstitialID : nullptr;
-            if (error != nullptr) {
-                Log::error("Interstitial ad failed to load an ad with error : " + error->toString());
-                self.tierStep(self._interstitialTierIndex, ids, &AdMobAdsProvider::LoadInterstitialAD);
-                return;
-            }
-            if (!ad) {
-                Log::error("Unexpected error: Interstitial load event fired with null ad and null error.");
-                self.tierStep(self._interstitialTierIndex, ids, &AdMobAdsProvider::LoadInterstitialAD);
-                return;
-            }
-            Log::info("Interstitial ad loaded with response : " + responseText(ad->getResponseInfo()));
-            self._interstitialAd = ad;
-            self.RegisterInterstitialEventHandlers(ad);
         }));
 }
 
@@ -234,30 +260,18 @@ void AdMobAdsProvider::LoadRewardedAD() {
     const std::uint64_t serial = ++rewardedLoads_;
     platform::ads::RewardedAd::load(
         *id, CreateAdRequest(),
-        guarded(this, [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::RewardedAd> ad,
-                               const AdError* error) {
-            if (serial != self.rewardedLoads_) {
-                if (ad) {
-                    ad->destroy();
-                }
-                return;
-            }
-            const AdsManager* manager = self.settings();
-            const std::vector<std::string>* ids = manager != nullptr ? &manager->admobRewardedID : nullptr;
-            if (error != nullptr) {
-                Log::error("Rewarded ad failed to load an ad with error : " + error->toString());
-                self.tierStep(self._rewardTierIndex, ids, &AdMobAdsProvider::LoadRewardedAD);
-                return;
-            }
-            if (!ad) {
-                Log::error("Unexpected error: Rewarded load event fired with null ad and null error.");
-                self.tierStep(self._rewardTierIndex, ids, &AdMobAdsProvider::LoadRewardedAD);
-                return;
-            }
-            Log::info("Rewarded ad loaded with response : " + responseText(ad->getResponseInfo()));
-            self._rewardedAd = ad;
-            self.RegisterRewardedADEventHandlers(ad);
-        }));
+        guarded(this,
+                [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::RewardedAd> ad, const AdError* error) {
+                    const auto step = [&self] {
+                        const AdsManager* manager = self.settings();
+                        self.tierStep(self._rewardTierIndex, manager != nullptr ? &manager->admobRewardedID : nullptr,
+                                      &AdMobAdsProvider::LoadRewardedAD);
+                    };
+                    if (accepted(serial, self.rewardedLoads_, ad, error, kRewardedTexts, step)) {
+                        self._rewardedAd = ad;
+                        self.RegisterRewardedADEventHandlers(ad);
+                    }
+                }));
 }
 
 void AdMobAdsProvider::LoadAppOpenAD() {
@@ -280,39 +294,30 @@ void AdMobAdsProvider::LoadAppOpenAD() {
     const std::uint64_t serial = ++appOpenLoads_;
     platform::ads::AppOpenAd::load(
         *id, orientation, CreateAdRequest(),
-        guarded(this, [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::AppOpenAd> ad,
-                               const AdError* error) {
-            if (serial != self.appOpenLoads_) {
-                if (ad) {
-                    ad->destroy();
-                }
-                return;
-            }
-            AdsManager* manager = self.settings();
-            const std::vector<std::string>* ids = manager != nullptr ? &manager->admobAppOpenID : nullptr;
-            if (error != nullptr) {
-                Log::error("App open ad failed to load an ad with error : " + error->toString());
-                self.tierStep(self._appOpenTierIndex, ids, &AdMobAdsProvider::LoadAppOpenAD);
-                return;
-            }
-            if (!ad) {
-                Log::error("Unexpected error: App open ad load event fired with  null ad and null error.");
-                self.tierStep(self._appOpenTierIndex, ids, &AdMobAdsProvider::LoadAppOpenAD);
-                return;
-            }
-            Log::info("App open ad loaded with response : " + responseText(ad->getResponseInfo()));
-            self._appOpenAd = ad;
-            // On success the app-open ids rotate, unlike the other kinds.
-            self._appOpenTierIndex += 1;
-            if (ids == nullptr || self._appOpenTierIndex >= static_cast<std::int32_t>(ids->size())) {
-                self._appOpenTierIndex = 0;
-            }
-            self.RegisterAppOpenADEventHandlers(ad);
-            if (!self._showAppOpenOnFirstOpen && manager != nullptr && !manager->isSceneSwitchedForAppOpen) {
-                self._showAppOpenOnFirstOpen = true;
-                self.ShowAppOpenAD();
-            }
-        }));
+        guarded(this,
+                [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::AppOpenAd> ad, const AdError* error) {
+                    const auto step = [&self] {
+                        const AdsManager* manager = self.settings();
+                        self.tierStep(self._appOpenTierIndex, manager != nullptr ? &manager->admobAppOpenID : nullptr,
+                                      &AdMobAdsProvider::LoadAppOpenAD);
+                    };
+                    if (!accepted(serial, self.appOpenLoads_, ad, error, kAppOpenTexts, step)) {
+                        return;
+                    }
+                    self._appOpenAd = ad;
+                    // On success the app-open ids rotate, unlike the other kinds.
+                    const AdsManager* manager = self.settings();
+                    self._appOpenTierIndex += 1;
+                    if (manager == nullptr ||
+                        self._appOpenTierIndex >= static_cast<std::int32_t>(manager->admobAppOpenID.size())) {
+                        self._appOpenTierIndex = 0;
+                    }
+                    self.RegisterAppOpenADEventHandlers(ad);
+                    if (!self._showAppOpenOnFirstOpen && manager != nullptr && !manager->isSceneSwitchedForAppOpen) {
+                        self._showAppOpenOnFirstOpen = true;
+                        self.ShowAppOpenAD();
+                    }
+                }));
 }
 
 bool AdMobAdsProvider::CheckRewardIsAvailable() {
@@ -390,9 +395,8 @@ void AdMobAdsProvider::RegisterBannerEventHandlers() {
                   responseText(self._bannerView ? self._bannerView->getResponseInfo() : std::nullopt));
         self._isBannerLoaded = true;
     });
-    view.onBannerAdLoadFailed += [](const AdError& error) {
-        Log::error("Banner view failed to load an ad with error : " + error.toString());
-    };
+    view.onBannerAdLoadFailed +=
+        [](const AdError& error) { Log::error("Banner view failed to load an ad with error : " + error.toString()); };
     view.onAdPaid += [](const AdValue& value) { Log::info(paidText("Banner view", value)); };
     view.onAdImpressionRecorded += [] { Log::info("Banner view recorded an impression."); };
     view.onAdClicked += [] { Log::info("Banner view was clicked."); };
@@ -506,7 +510,8 @@ void AdMobAdsProvider::takeOffScreen(const platform::ads::FullScreenAd* ad) {
     }
     const std::shared_ptr<platform::ads::FullScreenAd> up = std::move(*it);
     onScreen_.erase(it);
-    const bool held = up.get() == _interstitialAd.get() || up.get() == _rewardedAd.get() || up.get() == _appOpenAd.get();
+    const bool held =
+        up.get() == _interstitialAd.get() || up.get() == _rewardedAd.get() || up.get() == _appOpenAd.get();
     if (!held) {
         up->destroy();
     }

@@ -37,6 +37,7 @@ public:
     AdMobAdsProvider();
     ~AdMobAdsProvider() override;
 
+    /// Sets the service options and the children's request configuration, then initialises the service.
     void Initialize() override;
     bool ShowBannerAd(StatusCallback onCompleteCallBack, StatusCallback onSkippedCallBack,
                       StatusCallback onFailedCallBack) override;
@@ -64,6 +65,7 @@ public:
     /// Sets whether an app-open ad may be shown now, for every provider.
     static void ChangeAppOpenAppShowState(bool state);
 
+    /// Attach the handlers that write the kind's log lines and, for full-screen ads, report and re-arm.
     void RegisterBannerEventHandlers();
     void RegisterInterstitialEventHandlers(const std::shared_ptr<platform::ads::InterstitialAd>& ad);
     void RegisterRewardedADEventHandlers(const std::shared_ptr<platform::ads::RewardedAd>& ad);

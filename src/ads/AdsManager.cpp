@@ -12,7 +12,9 @@ namespace slime {
 
 platform::Ref<AdsManager> AdsManager::Instance;
 
-PLATFORM_STATIC_RESET(slime_AdsManager_Instance) { AdsManager::Instance.reset(); }
+PLATFORM_STATIC_RESET(slime_AdsManager_Instance) {
+    AdsManager::Instance.reset();
+}
 
 void AdsManager::awake() {
     if (Instance) {

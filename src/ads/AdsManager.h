@@ -56,25 +56,39 @@ public:
     /// The single instance; empty until a facade awakes, and again once its object is gone.
     static platform::Ref<AdsManager> Instance;
 
+    /// Ad unit id of the standard banner.
     std::string admobBannerID;
+    /// Ad unit id of the 250 x 250 rectangle banner.
     std::string admobRectBannerID;
+    /// Interstitial ad unit ids, tier 0 first; at least one when interstitials are preloaded.
     std::vector<std::string> admobInterstitialID;
+    /// Rewarded ad unit ids, tier 0 first; at least one when rewarded ads are preloaded.
     std::vector<std::string> admobRewardedID;
     /// Nothing reads it.
     std::string admobNativeID;
+    /// App-open ad unit ids, tier 0 first; they rotate on every successful load.
     std::vector<std::string> admobAppOpenID;
+    /// What the provider preloads.
     AdmobAdPlacements admobAdPlacement = AdmobAdPlacements::None;
+    /// None blocks every guarded operation.
     Account accountName = Account::None;
+    /// AutoInitialize preloads the banner with AllPlacements.
     GameBanner gameBanner = GameBanner::AutoInitialize;
+    /// The edge the next banner load uses.
     BannerPlacement bannerPlacement = BannerPlacement::Bottom;
+    /// Enable: InitializeAds schedules LoadMainScene.
     SplashSceneSwitcher splashSceneSwitch = SplashSceneSwitcher::Disable;
     /// Game-time seconds from the start of advertising to the move to the main menu.
     std::int32_t splashSceneSwitchTime = 6;
+    /// ShowConsent waits for OnConsentUser; None starts advertising when the facade awakes.
     UserConsent userConsent = UserConsent::None;
     /// Set by LoadMainScene and never reset; the provider shows the first app-open ad only before it.
     bool isSceneSwitchedForAppOpen = false;
+    /// Copied into the active scene when consent is asked; empty: an error line and no dialog.
     ObjectTemplate consentDialogue;
+    /// Opened by the consent dialog.
     std::string privacyPolicyLink;
+    /// Opened by the consent dialog.
     std::string termOfUseLink;
     /// A children's game: every ad request asks for child-directed treatment unless the build says not.
     bool childDirectedTreatment = true;

@@ -104,11 +104,12 @@ void applyFirstSceneAdSettings(AdsManager& m) {
     m.admobNativeID = readText("ads.nativeId", "slime-test-native-0");
     m.admobAppOpenID = readIdList("ads.appOpenIds", kAppOpenIds);
 
-    m.admobAdPlacement = readChoice<Ads::AdmobAdPlacements>("ads.placement", Ads::AdmobAdPlacements::AllPlacements,
-                                                            {{"AppOpenPlacement", Ads::AdmobAdPlacements::AppOpenPlacement},
-                                                             {"RewardedPlacement", Ads::AdmobAdPlacements::RewardedPlacement},
-                                                             {"AllPlacements", Ads::AdmobAdPlacements::AllPlacements},
-                                                             {"None", Ads::AdmobAdPlacements::None}});
+    m.admobAdPlacement =
+        readChoice<Ads::AdmobAdPlacements>("ads.placement", Ads::AdmobAdPlacements::AllPlacements,
+                                           {{"AppOpenPlacement", Ads::AdmobAdPlacements::AppOpenPlacement},
+                                            {"RewardedPlacement", Ads::AdmobAdPlacements::RewardedPlacement},
+                                            {"AllPlacements", Ads::AdmobAdPlacements::AllPlacements},
+                                            {"None", Ads::AdmobAdPlacements::None}});
     m.accountName = readChoice<Ads::Account>("ads.account", Ads::Account::GooglePlay,
                                              {{"GooglePlay", Ads::Account::GooglePlay},
                                               {"AppStore", Ads::Account::AppStore},
@@ -141,9 +142,12 @@ void applyFirstSceneAdSettings(AdsManager& m) {
     m.termOfUseLink = readText("ads.termOfUseLink", "https://example.com/slime/terms-of-use");
 
     m.childDirectedTreatment = BuildSettings::getBool("ads.childDirected", true);
-    m.maxAdContentRating = readChoice<Rating>(
-        "ads.maxAdContentRating", Rating::G,
-        {{"G", Rating::G}, {"PG", Rating::PG}, {"T", Rating::T}, {"MA", Rating::MA}, {"Unspecified", Rating::Unspecified}});
+    m.maxAdContentRating = readChoice<Rating>("ads.maxAdContentRating", Rating::G,
+                                              {{"G", Rating::G},
+                                               {"PG", Rating::PG},
+                                               {"T", Rating::T},
+                                               {"MA", Rating::MA},
+                                               {"Unspecified", Rating::Unspecified}});
 }
 
 } // namespace slime

@@ -37,16 +37,26 @@ public:
 
     /// Set once a load filled.
     std::optional<ResponseInfo> getResponseInfo() const { return response_; }
+    /// The id the banner was created for.
     const std::string& getAdUnitID() const { return adUnitId_; }
+    /// The size it was created with.
     AdSize size() const { return size_; }
+    /// The place it was created for (Custom for coordinates).
     AdPosition position() const { return position_; }
 
+    /// A load filled; the banner is on the screen unless hidden.
     AdEvent<> onBannerAdLoaded;
+    /// A load failed; the banner shows nothing new.
     AdEvent<const AdError&> onBannerAdLoadFailed;
+    /// The banner's ad earned this much on coming on screen.
     AdEvent<const AdValue&> onAdPaid;
+    /// The banner's ad was seen.
     AdEvent<> onAdImpressionRecorded;
+    /// The player tapped the banner.
     AdEvent<> onAdClicked;
+    /// A tap opened the ad's full-screen page (a real network only).
     AdEvent<> onAdFullScreenContentOpened;
+    /// That page closed (a real network only).
     AdEvent<> onAdFullScreenContentClosed;
 
 private:

@@ -33,13 +33,20 @@ public:
     void destroy();
     /// The network's information about this ad.
     std::optional<ResponseInfo> getResponseInfo() const { return response_; }
+    /// The id the ad was loaded for.
     const std::string& getAdUnitID() const { return adUnitId_; }
 
+    /// The shown ad earned this much.
     AdEvent<const AdValue&> onAdPaid;
+    /// The shown ad was seen.
     AdEvent<> onAdImpressionRecorded;
+    /// The player tapped the ad while it was up.
     AdEvent<> onAdClicked;
+    /// The ad came up after show().
     AdEvent<> onAdFullScreenContentOpened;
+    /// The player closed the ad.
     AdEvent<> onAdFullScreenContentClosed;
+    /// show() could not put the ad up; nothing else follows.
     AdEvent<const AdError&> onAdFullScreenContentFailed;
 
 protected:

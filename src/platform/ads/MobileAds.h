@@ -31,10 +31,12 @@ class MobileAds {
 public:
     /// Whether the app pauses in the background while a full-screen ad is up (iOS only; kept, unused here).
     static void setiOSAppPauseOnBackground(bool pause);
+    /// The value last set (false at the start).
     static bool iOSAppPauseOnBackground();
     /// Whether ad events are raised on the engine's main thread. The simulated network always raises
     /// them there; the setting is kept for a real client.
     static void setRaiseAdEventsOnMainThread(bool onMainThread);
+    /// The value last set (false at the start).
     static bool raiseAdEventsOnMainThread();
 
     /// Every request made from now on is made under this configuration.

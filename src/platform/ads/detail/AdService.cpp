@@ -125,9 +125,10 @@ void recordRequest(AdKind kind, const std::string& adUnitId, const AdRequest& re
                    std::optional<ScreenOrientation> orientation) {
     ServiceState& s = service();
     const Engine* engine = Engine::currentOrNull();
-    s.requests.push_back({kind, adUnitId, s.configuration, request, orientation,
-                          engine != nullptr ? engine->clock().frameCount : 0});
-    writeEvent(kind, "request", (adUnitId.empty() ? std::string("(no id)") : adUnitId) + " " + describe(s.configuration));
+    s.requests.push_back(
+        {kind, adUnitId, s.configuration, request, orientation, engine != nullptr ? engine->clock().frameCount : 0});
+    writeEvent(kind, "request",
+               (adUnitId.empty() ? std::string("(no id)") : adUnitId) + " " + describe(s.configuration));
 }
 
 void passFocus(bool focused) {
@@ -154,4 +155,6 @@ void SimulatedAds::reset() {
 
 } // namespace platform::ads
 
-PLATFORM_STATIC_RESET(platform_ads_SimulatedAds) { platform::ads::SimulatedAds::reset(); }
+PLATFORM_STATIC_RESET(platform_ads_SimulatedAds) {
+    platform::ads::SimulatedAds::reset();
+}

@@ -17,7 +17,7 @@ struct LoadAnswer {
     LoadOutcome outcome = LoadOutcome::Fill;
     bool fills = true;
     double delay = 0;
-    AdError error;        ///< why it did not fill (Fail and Empty)
+    AdError error;           ///< why it did not fill (Fail and Empty)
     bool failToOpen = false; ///< a full-screen ad of this load fails when shown
     std::string openError;
 };
