@@ -1,5 +1,7 @@
 #include "app/ScenarioRunner.h"
 
+#include "platform/ads/SimulatedAds.h"
+
 #include "app/App.h"
 #include "app/ScenarioChecks.h"
 #include "app/TargetLookup.h"
@@ -51,6 +53,8 @@ public:
         case CommandKind::Focus:
             send({platform::InputEventKind::Focus, {}, 0, c.on});
             return std::nullopt;
+        case CommandKind::Ad:
+            return actOnShownAd(c.text);
         case CommandKind::Pref:
             writePref(c);
             return std::nullopt;
@@ -67,6 +71,19 @@ private:
         for (int i = 0; i < n; ++i) {
             app_.engine().frame(App::kFrameTime);
         }
+    }
+
+    // The simulated ad service's test controls; the ad's answer arrives in the frame that follows.
+    Problem actOnShownAd(const std::string& action) {
+        std::string whyNot;
+        const bool done = action == "close"   ? platform::ads::SimulatedAds::closeShownAd(&whyNot)
+                          : action == "click" ? platform::ads::SimulatedAds::clickShownAd(&whyNot)
+                                              : platform::ads::SimulatedAds::finishShownAd(&whyNot);
+        if (!done) {
+            return whyNot;
+        }
+        frames(1);
+        return std::nullopt;
     }
 
     // One frame with this event queued.

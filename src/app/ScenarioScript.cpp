@@ -297,6 +297,11 @@ Command parseLine(const std::vector<Word>& words) {
         r.expectCount(1);
         c.kind = CommandKind::Focus;
         c.on = r.choice(0, {"on", "off"}) == std::string("on");
+    } else if (verb == "ad") {
+        const LineReader r(words, "ad close|click|finish");
+        r.expectCount(1);
+        c.kind = CommandKind::Ad;
+        c.text = r.choice(0, {"close", "click", "finish"});
     } else if (verb == "pref") {
         const LineReader r(words, "pref KEY VALUE");
         r.expectCount(2);

@@ -24,6 +24,7 @@
 //     expect log "TEXT" | expect no-log "TEXT"       a plain or error line containing TEXT was written
 //     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
 //     screenshot FILE
+//     ad close|click|finish           the full-screen ad that is up (one frame)
 //
 // The whole script is read before anything runs, so a line that does not parse (exit 2) never leaves
 // a half-played run. What each command does at run time is ScenarioRunner's business.
@@ -50,6 +51,7 @@ enum class CommandKind {
     Touch,
     Back,
     Focus,
+    Ad,
     Pref,
     ExpectScene,
     ExpectActive,
@@ -96,7 +98,7 @@ struct Command {
     platform::PrefValue value;
     /// The value word as written, for comparing with a stored string.
     std::string valueText;
-    /// expect text, log and event; the screenshot file.
+    /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish).
     std::string text;
 };
 
