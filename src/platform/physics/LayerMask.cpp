@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 6> kBuiltInNames = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                                           "Water",   "UI"};
+constexpr std::array<std::string_view, 6> kBuiltInNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                                           "",        "Water",         "UI"};
 
 } // namespace
 
