@@ -18,6 +18,9 @@ App::App() = default;
 
 App::~App() {
     engine_.reset();
+    physics_.reset();
+    ui_.reset();
+    render_.reset();
     audio_.reset();
     platform::Prefs::use(nullptr);
     store_.close();
@@ -55,16 +58,27 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
 
     engine_ = std::make_unique<platform::Engine>();
     engine_->setSceneTable(std::move(scenes));
+    ui_ = std::make_unique<platform::EventSystem>();
+    engine_->addSubsystem(ui_.get());
+    physics_ = std::make_unique<platform::PhysicsWorld>();
+    engine_->addSubsystem(physics_.get());
     // A scenario never plays through the speakers: its sound is checked through the sources' state.
     audio_ = std::make_unique<platform::AudioSystem>(options.headless ? platform::AudioOutput::Offline
                                                                       : platform::AudioOutput::Device);
     engine_->addSubsystem(audio_.get());
+    render_ = std::make_unique<platform::RenderSystem>(*engine_);
+    engine_->addSubsystem(render_.get());
     return true;
 }
 
 void App::loadFirstScene() {
     engine().requestSceneLoad(0);
     engine().frame(kFrameTime);
+}
+
+platform::RenderSystem& App::renderer() {
+    assert(render_ != nullptr && "configure the App first");
+    return *render_;
 }
 
 platform::Engine& App::engine() {

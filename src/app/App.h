@@ -13,15 +13,20 @@
 // configure() starts from fresh statics (StaticReset::resetAll, an empty log), then applies the options
 // in this order: random seed, data folder (created), preference store at `<data dir>/prefs.sqlite`
 // handed to Prefs, build settings, log file, screen size, scene table, audio (the sound card in a
-// window, offline and silent in a headless run). Destroying the App ends the run:
-// the engine goes first (its objects may still write preferences), then Prefs lets go of the store and
-// the log file is closed. One App at a time, like the engine.
+// window, offline and silent in a headless run), and the renderer, closed: the window opens it on its
+// GL window, a headless run on SDL's offscreen driver when a scenario first asks for a screenshot.
+// Destroying the App ends the run: the engine goes first (its objects may still write preferences),
+// then the renderer and its GL context, then Prefs lets go of the store and the log file is closed.
+// One App at a time, like the engine.
 
 #include "app/ProgramOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/EventSystem.h"
 
 #include <memory>
 #include <string>
@@ -46,6 +51,8 @@ public:
 
     /// The run's engine; configure() must have succeeded.
     platform::Engine& engine();
+    /// The run's renderer (closed until the window or a screenshot opens it); configure() must have succeeded.
+    platform::RenderSystem& renderer();
     /// The run's preference store (what Prefs uses).
     platform::PreferenceStore& prefs() { return store_; }
 
@@ -56,6 +63,9 @@ private:
     platform::PreferenceStore store_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::AudioSystem> audio_; ///< outlives the engine, whose sources it mixes
+    std::unique_ptr<platform::EventSystem> ui_;    ///< delivers pointer events to the UI
+    std::unique_ptr<platform::PhysicsWorld> physics_;
+    std::unique_ptr<platform::RenderSystem> render_;
     bool logFileOpen_ = false;
 };
 

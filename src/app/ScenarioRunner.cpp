@@ -7,6 +7,7 @@
 #include "app/TargetLookup.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,8 +60,7 @@ public:
             writePref(c);
             return std::nullopt;
         case CommandKind::Screenshot:
-            platform::Log::info("screenshot " + c.text + ": rendering is not available yet, nothing was written");
-            return std::nullopt;
+            return screenshot(c.text);
         default:
             return checkExpectation(c, app_.engine());
         }
@@ -83,6 +83,19 @@ private:
             return whyNot;
         }
         frames(1);
+        return std::nullopt;
+    }
+
+    // The frame as the last one left it. Without GL the line still passes: scenarios check the game, and a
+    // machine that cannot draw must still run them; the failed open has said so in the log, once.
+    Problem screenshot(const std::string& file) {
+        platform::RenderSystem& renderer = app_.renderer();
+        if (!renderer.isOpen() && !renderer.openOffscreen()) {
+            return std::nullopt;
+        }
+        if (!renderer.saveScreenshot(file)) {
+            return "cannot write " + file;
+        }
         return std::nullopt;
     }
 

@@ -1,7 +1,9 @@
 #include "app/WindowPlayer.h"
 
 #include "app/App.h"
+#include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/render/RenderSystem.h"
 
 #include <SDL.h>
 
@@ -14,18 +16,11 @@
 namespace slime::app {
 namespace {
 
-// The background until the renderer draws scenes: a soft pastel pink.
-constexpr SDL_Color kClearColour{255, 222, 235, 255};
-
 struct SdlSession {
     bool started = false;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
 
     ~SdlSession() {
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
@@ -57,13 +52,16 @@ bool drawsNowhere() {
 // the origin bottom-left, and SDL's 64-bit finger IDs become the small IDs game code expects.
 class EventTranslator {
 public:
-    EventTranslator(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    explicit EventTranslator(SDL_Window* window) : window_(window) {}
 
+    // The game measures the drawable, which is larger than the window on high-DPI displays.
     void updateScreenSize() {
         int w = 0;
         int h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        platform::Screen::setSize(w, h);
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        if (w != platform::Screen::width() || h != platform::Screen::height()) {
+            platform::Screen::setSize(w, h);
+        }
     }
 
     void translate(const SDL_Event& e, platform::InputState& input) {
@@ -152,7 +150,6 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
     std::map<SDL_FingerID, int> fingers_;
 };
 
@@ -179,23 +176,18 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    sdl.window = SDL_CreateWindow("Slime Workshop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    sdl.window = platform::RenderSystem::createWindow("Slime Workshop", options.width, options.height, flags);
     if (sdl.window == nullptr) {
         return noVideo();
     }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (sdl.renderer == nullptr) {
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    platform::RenderSystem& renderer = app.renderer();
+    if (!renderer.openWindow(sdl.window, true)) {
+        return noVideo(renderer.unavailableReason().c_str());
     }
-    if (sdl.renderer == nullptr) {
-        return noVideo();
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl.renderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    platform::Log::info("drawing with " + renderer.description());
+    const bool vsync = renderer.hasVsync();
 
-    EventTranslator events(sdl.window, sdl.renderer);
+    EventTranslator events(sdl.window);
     events.updateScreenSize();
     app.loadFirstScene();
 
@@ -206,13 +198,12 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
         while (SDL_PollEvent(&e) != 0) {
             events.translate(e, app.engine().input());
         }
+        events.updateScreenSize();
         const Uint64 now = SDL_GetPerformanceCounter();
+        // The engine's render phase draws the frame into the back buffer; the swap shows it.
         app.engine().frame(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-
-        SDL_SetRenderDrawColor(sdl.renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
-        SDL_RenderClear(sdl.renderer);
-        SDL_RenderPresent(sdl.renderer);
+        renderer.present();
         if (!vsync) {
             // Without vsync the loop would spin a core; about 60 frames a second is what the game is made for.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;

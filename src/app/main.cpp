@@ -1,8 +1,10 @@
 #include "app/Program.h"
+#include "assets/SpriteLibrary.h"
 #include "assets/sounds/GameClips.h"
 #include "scenes/SceneTable.h"
 
 int main(int argc, char** argv) {
     slime::registerGameClips();
+    slime::assets::registerGameSprites();
     return slime::app::runProgram(argc, argv, slime::gameScenes());
 }

@@ -160,7 +160,6 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         {"expect event \"scene 0\"", 0},
         {"expect log \"scene 0\"", 1, "no plain or error line contains \"scene 0\""},
         {"pref K 3\nexpect no-event \"pref K\"", 1, "the event \"pref K 3\" was written"},
-        {"screenshot a.png\nexpect log \"rendering is not available\"", 0},
         // The runner's own pointer and touch bookkeeping.
         {"release", 1, "release: the pointer is not held"},
         {"move 1 1", 1, "the pointer is not held"},

@@ -1,0 +1,278 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/gl/GlUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace platform::gl {
+namespace {
+
+// Without a light in the scene: a soft white light from above, the left and behind the viewer.
+constexpr Vector3 kDefaultLightDirection{0.35f, -0.75f, 0.55f};
+constexpr Color kDefaultLightColor{0.9f, 0.9f, 0.9f, 1.0f};
+
+// The lit shader's highlight when a material does not set its own: wide and gentle.
+constexpr float kDefaultSpecular = 0.35f;
+constexpr float kDefaultShininess = 18.0f;
+constexpr float kDefaultRim = 0.25f;
+
+// Meshes not drawn for this many frames give back their buffers; checked every kEvictEvery frames.
+constexpr std::uint64_t kMeshMaxAge = 120;
+constexpr std::uint64_t kTextureMaxAge = 600;
+constexpr std::uint64_t kEvictEvery = 60;
+
+float floatOr(const Material& material, std::string_view property, float fallback) {
+    return material.hasFloat(property) ? material.getFloat(property) : fallback;
+}
+
+// The inverse transpose of the upper 3x3 (column-major), which keeps normals perpendicular under
+// non-uniform scale.
+void normalMatrix(const Matrix4x4& m, float out[9]) {
+    const auto a = [&m](int r, int c) { return m.at(r, c); };
+    float cof[3][3];
+    cof[0][0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+    cof[0][1] = -(a(1, 0) * a(2, 2) - a(1, 2) * a(2, 0));
+    cof[0][2] = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    cof[1][0] = -(a(0, 1) * a(2, 2) - a(0, 2) * a(2, 1));
+    cof[1][1] = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
+    cof[1][2] = -(a(0, 0) * a(2, 1) - a(0, 1) * a(2, 0));
+    cof[2][0] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
+    cof[2][1] = -(a(0, 0) * a(1, 2) - a(0, 2) * a(1, 0));
+    cof[2][2] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+    const float det = a(0, 0) * cof[0][0] + a(0, 1) * cof[0][1] + a(0, 2) * cof[0][2];
+    const float scale = std::fabs(det) > 1e-20f ? 1.0f / det : 1.0f;
+    // The cofactor matrix over the determinant is the inverse transpose; store it column by column.
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            out[c * 3 + r] = cof[r][c] * scale;
+        }
+    }
+}
+
+const GlProgram& programFor(const GlShaders& shaders, const Material& material) {
+    return shaders.program(material.shader() == ShaderKind::Lit ? ProgramKind::Lit : ProgramKind::Unlit);
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+
+GlRenderer::~GlRenderer() {
+    // GL objects go while the context is still current; the context itself goes last.
+    ui_.reset();
+    particles_.reset();
+    textures_.reset();
+    meshes_.reset();
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::create(std::unique_ptr<GlContext> context, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(context)));
+    if (!renderer->shaders_.build(error)) {
+        return nullptr;
+    }
+    renderer->meshes_ = std::make_unique<GlMeshCache>();
+    renderer->textures_ = std::make_unique<GlTextureCache>();
+    renderer->particles_ = std::make_unique<GlParticlePass>();
+    renderer->ui_ = std::make_unique<GlUiPass>();
+    return renderer;
+}
+
+GlFrameStats GlRenderer::stats() const {
+    return {frame_, drawCalls_, meshes_->stats(), textures_->uploads(), meshes_->size()};
+}
+
+bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
+    if (context_->drawsToWindow()) {
+        context_->drawableSize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        std::string error;
+        if (!framebuffer_.ensure(width, height, samples_, error)) {
+            Log::error("the frame cannot be drawn: " + error);
+            return false;
+        }
+        framebuffer_.bindForDrawing();
+    }
+    width_ = width;
+    height_ = height;
+    ++frame_;
+    drawCalls_ = 0;
+    bound_ = nullptr;
+
+    glViewport(0, 0, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+
+    gatherSceneItems(engine, items_);
+    const Light* light = Light::main();
+    if (light != nullptr) {
+        view_.lightDirection = light->direction();
+        view_.lightColor = light->color() * std::max(light->intensity(), 0.0f);
+    } else {
+        view_.lightDirection = kDefaultLightDirection.normalized();
+        view_.lightColor = kDefaultLightColor;
+    }
+    view_.ambient = RenderSettings::ambientLight();
+
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* camera : cameras) {
+        drawCamera(*camera);
+    }
+    drawCalls_ += ui_->draw(width, height, shaders_.program(ProgramKind::Ui), *textures_, frame_);
+
+    glBindVertexArray(0);
+    if (!context_->drawsToWindow()) {
+        framebuffer_.resolve();
+    }
+    if (frame_ % kEvictEvery == 0) {
+        meshes_->evictUnused(frame_, kMeshMaxAge);
+        textures_->evictUnused(frame_, kTextureMaxAge);
+    }
+    return true;
+}
+
+void GlRenderer::useProgram(const GlProgram& program) {
+    if (bound_ == &program) {
+        return;
+    }
+    bound_ = &program;
+    glUseProgram(program.id);
+    const ProgramUniforms& u = program.uniforms;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view_.viewProjection.m);
+    glUniform3f(u.cameraPosition, view_.position.x, view_.position.y, view_.position.z);
+    glUniform3f(u.lightDirection, view_.lightDirection.x, view_.lightDirection.y, view_.lightDirection.z);
+    glUniform3f(u.lightColor, view_.lightColor.r, view_.lightColor.g, view_.lightColor.b);
+    glUniform3f(u.ambient, view_.ambient.r, view_.ambient.g, view_.ambient.b);
+}
+
+void GlRenderer::beginBlend(bool additive) {
+    glEnable(GL_BLEND);
+    // Alpha accumulates as coverage, so the frame's alpha stays meaningful under blending.
+    glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::drawMesh(const MeshItem& item) {
+    const Material& material = *item.material;
+    const GlProgram& program = programFor(shaders_, material);
+    useProgram(program);
+    const ProgramUniforms& u = program.uniforms;
+    float normals[9];
+    normalMatrix(item.model, normals);
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normals);
+    const Vector2 scale = material.mainTextureScale();
+    const Vector2 offset = material.mainTextureOffset();
+    glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
+    // Particle materials on meshes draw unlit with the particle shader's 2 x tint.
+    const Color color = material.shader() == ShaderKind::Particle && material.hasColor("_TintColor")
+                            ? material.getColor("_TintColor") * 2.0f
+                            : material.color();
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    if (material.shader() == ShaderKind::Lit) {
+        glUniform3f(u.gloss, floatOr(material, "_Specular", kDefaultSpecular),
+                    std::max(floatOr(material, "_Shininess", kDefaultShininess), 1.0f),
+                    floatOr(material, "_Rim", kDefaultRim));
+    }
+    textures_->bindNamed(material.mainTexture(), frame_);
+    const GpuMesh& gpu = meshes_->prepare(*item.mesh, frame_);
+    GlMeshCache::bind(gpu);
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.indexStart) * sizeof(GLuint)));
+    ++drawCalls_;
+}
+
+void GlRenderer::drawCamera(const Camera& camera) {
+    const Color background = camera.backgroundColor();
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Transform& eye = camera.transform();
+    view_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    view_.position = eye.position();
+    bound_ = nullptr;
+    const Vector3 forward = eye.forward();
+    const BillboardFrame billboard{view_.position, forward, eye.right(), eye.up()};
+    const auto visible = [&camera](int layer) { return (camera.cullingMask() & (1 << layer)) != 0; };
+    const auto depthOf = [&](Vector3 point) { return Vector3::dot(point - view_.position, forward); };
+
+    opaque_.clear();
+    blended_.clear();
+    for (int i = 0; i < static_cast<int>(items_.meshes.size()); ++i) {
+        const MeshItem& item = items_.meshes[i];
+        if (!visible(item.layer)) {
+            continue;
+        }
+        if (item.queue == DrawQueue::Opaque) {
+            opaque_.push_back(i);
+        } else {
+            blended_.push_back({false, i, depthOf(item.center)});
+        }
+    }
+    for (int i = 0; i < static_cast<int>(items_.particles.size()); ++i) {
+        if (visible(items_.particles[i].layer)) {
+            blended_.push_back({true, i, depthOf(items_.particles[i].center)});
+        }
+    }
+    // Opaque: fewest program and material changes. Blended: back to front, ties in scene order.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [this](int a, int b) {
+        const Material* ma = items_.meshes[a].material;
+        const Material* mb = items_.meshes[b].material;
+        const bool litA = ma->shader() == ShaderKind::Lit;
+        const bool litB = mb->shader() == ShaderKind::Lit;
+        return litA != litB ? litA : std::less<const Material*>()(ma, mb);
+    });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+
+    glDisable(GL_BLEND);
+    for (const int i : opaque_) {
+        drawMesh(items_.meshes[i]);
+    }
+
+    glDepthMask(GL_FALSE);
+    for (const Blended& entry : blended_) {
+        if (entry.particles) {
+            const ParticleItem& item = items_.particles[entry.index];
+            const GlProgram& program = shaders_.program(ProgramKind::Particle);
+            useProgram(program);
+            beginBlend(GlParticlePass::isAdditive(*item.material));
+            glDisable(GL_CULL_FACE);
+            drawCalls_ += particles_->draw(item, billboard, program, *textures_, frame_);
+            glEnable(GL_CULL_FACE);
+        } else {
+            const MeshItem& item = items_.meshes[entry.index];
+            beginBlend(item.material->shader() == ShaderKind::Particle && GlParticlePass::isAdditive(*item.material));
+            drawMesh(item);
+        }
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) {
+    width = width_;
+    height = height_;
+    if (frame_ == 0) {
+        width = height = 0;
+        return {};
+    }
+    return readPixels(context_->drawsToWindow() ? 0 : framebuffer_.readable(), width_, height_);
+}
+
+} // namespace platform::gl

@@ -1,0 +1,62 @@
+#pragma once
+
+// The renderer's GLSL programs, one per way of drawing: lit meshes (vertex colours x colour x texture,
+// one directional light plus ambient, a soft wide highlight and a rim so a slime looks wet), unlit
+// meshes (also the alpha-blended ones), particle billboards (2 x tint x colour x texture) and the
+// screen-space UI. Vertex inputs sit at fixed locations shared by every program (GlAttribute), so one
+// mesh's vertex arrays serve whichever program draws it.
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace platform::gl {
+
+/// Vertex input locations, the same in every program.
+enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3 };
+
+/// The programs, by use.
+enum class ProgramKind { Lit, Unlit, Particle, Ui, Count };
+
+/// Uniform locations of one program (-1 where it has none; GL ignores those).
+struct ProgramUniforms {
+    /// Locations by uniform name (uModel, uNormalMatrix, ...).
+    GLint model = -1;
+    GLint normalMatrix = -1;
+    GLint viewProjection = -1;
+    GLint uvTransform = -1;
+    GLint color = -1;
+    GLint cameraPosition = -1;
+    GLint lightDirection = -1;
+    GLint lightColor = -1;
+    GLint ambient = -1;
+    GLint gloss = -1;
+    GLint tint = -1;
+    GLint screenSize = -1;
+};
+
+/// A linked program and its uniforms.
+struct GlProgram {
+    /// The GL program object.
+    GLuint id = 0;
+    /// Where its uniforms are.
+    ProgramUniforms uniforms;
+};
+
+class GlShaders {
+public:
+    GlShaders() = default;
+    ~GlShaders();
+    GlShaders(const GlShaders&) = delete;
+    GlShaders& operator=(const GlShaders&) = delete;
+
+    /// Compiles and links every program; false with the compiler's message in `error`.
+    bool build(std::string& error);
+    /// The program of this kind; build() must have succeeded.
+    const GlProgram& program(ProgramKind kind) const { return programs_[static_cast<int>(kind)]; }
+
+private:
+    GlProgram programs_[static_cast<int>(ProgramKind::Count)];
+};
+
+} // namespace platform::gl
