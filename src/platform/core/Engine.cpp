@@ -250,25 +250,27 @@ void Engine::endFrame() {
     }
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine), start_(engine.builtObjects_.size()) {
     ++engine_.buildDepth_;
 }
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) {
-        engine_.flushBuilt();
+        engine_.flushBuilt(start_);
     }
 }
 
-void Engine::flushBuilt() {
-    // Awake/onEnable may build further objects (a template spawned from awake); they join the list.
-    for (size_t i = 0; i < builtObjects_.size(); ++i) {
+void Engine::flushBuilt(size_t start) {
+    // A scope that ends inside an outer flush (a template built from an awake) wakes only its own
+    // objects: the outer ones are being woken one by one, and the one whose awake is running must not
+    // get its onEnable before that awake returns. Objects built by the awakes join the list.
+    for (size_t i = start; i < builtObjects_.size(); ++i) {
         GameObject* o = static_cast<GameObject*>(Object::resolve(builtObjects_[i]));
         if (o != nullptr && o->activeInHierarchy_ && !o->destroyPending_) {
             awakeAndEnable(*o);
         }
     }
-    builtObjects_.clear();
+    builtObjects_.resize(start);
 }
 
 GameObject* Engine::createObject(std::string name, Scene& scene, Transform* parent) {

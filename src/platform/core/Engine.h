@@ -94,6 +94,7 @@ public:
 
     private:
         Engine& engine_;
+        size_t start_; ///< where this scope's objects begin in the engine's list
     };
     bool isBuilding() const { return buildDepth_ > 0; }
 
@@ -192,7 +193,7 @@ private:
     void removeDestroyed();
     void unloadScene(Scene& scene);
     void compactComponents();
-    void flushBuilt();
+    void flushBuilt(size_t start);
 
     Clock clock_;
     InputState input_;

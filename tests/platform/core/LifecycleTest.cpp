@@ -185,3 +185,32 @@ TEST_F(Lifecycle, LoadingAnUnknownSceneIndexLogsAndKeepsTheScene) {
 }
 
 } // namespace
+
+namespace {
+
+// Builds a template from its awake, as the ads facade builds its consent dialog.
+class Spawner : public testing_support::Recorder {
+protected:
+    void awake() override {
+        note("awake");
+        {
+            Engine::BuildScope scope(Engine::current());
+            auto* r = GameObject::create("spawned")->addComponent<Recorder>();
+            r->journal = journal;
+            r->label = "t";
+        }
+        note("awake-end");
+    }
+};
+
+TEST_F(Lifecycle, ATemplateBuiltFromAwakeWakesBeforeTheBuilderGetsItsOnEnable) {
+    {
+        Engine::BuildScope scope(engine);
+        auto* s = GameObject::create("spawner")->addComponent<Spawner>();
+        s->journal = &journal;
+        s->label = "s";
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.awake", "t.awake", "t.onEnable", "s.awake-end", "s.onEnable"}));
+}
+
+} // namespace

@@ -10,28 +10,9 @@
 
 namespace platform::gl {
 
-GlParticlePass::GlParticlePass() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kColor);
-    glEnableVertexAttribArray(kUv);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBindVertexArray(0);
-}
+GlParticlePass::GlParticlePass() = default;
 
-GlParticlePass::~GlParticlePass() {
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
-    glDeleteVertexArrays(1, &vao_);
-}
+GlParticlePass::~GlParticlePass() = default;
 
 bool GlParticlePass::isAdditive(const Material& material) {
     return (material.hasFloat("_Additive") && material.getFloat("_Additive") != 0.0f) ||
@@ -49,7 +30,7 @@ void GlParticlePass::ensureIndices(int quads) {
         const GLuint base = q * 4;
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    glBindVertexArray(vao_);
+    glBindVertexArray(buffers_.vao());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
 }
@@ -100,8 +81,8 @@ int GlParticlePass::draw(const ParticleItem& item, const BillboardFrame& camera,
     }
 
     ensureIndices(count);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindVertexArray(buffers_.vao());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Vertex)), scratch_.data(),
                  GL_STREAM_DRAW);
 

@@ -8,6 +8,7 @@
 // A material without a main texture draws the soft round dot.
 
 #include "platform/math/Vector3.h"
+#include "platform/render/gl/GlQuadBuffers.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SceneItems.h"
@@ -43,16 +44,10 @@ public:
     static bool isAdditive(const Material& material);
 
 private:
-    struct Vertex {
-        float x, y, z;
-        float r, g, b, a;
-        float u, v;
-    };
+    using Vertex = QuadVertex;
     void ensureIndices(int quads);
 
-    GLuint vao_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    GlQuadBuffers buffers_;
     int indexQuads_ = 0;
     std::vector<Vertex> scratch_;
     std::vector<Vector3> positions_;

@@ -65,28 +65,9 @@ float verticalPlace(TextAnchor anchor) {
 
 } // namespace
 
-GlUiPass::GlUiPass() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kColor);
-    glEnableVertexAttribArray(kUv);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBindVertexArray(0);
-}
+GlUiPass::GlUiPass() = default;
 
-GlUiPass::~GlUiPass() {
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
-    glDeleteVertexArrays(1, &vao_);
-}
+GlUiPass::~GlUiPass() = default;
 
 int GlUiPass::draw(int width, int height, const GlProgram& program, GlTextureCache& textures, std::uint64_t frame) {
     UiDrawList::build(items_);
@@ -252,9 +233,9 @@ int GlUiPass::flush(int width, int height, const GlProgram& program, GlTextureCa
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(vao_);
+        glBindVertexArray(buffers_.vao());
         ensureIndices(static_cast<int>(scratch_.size() / 4));
-        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Vertex)), scratch_.data(),
                      GL_STREAM_DRAW);
         for (const Batch& batch : batches_) {

@@ -17,6 +17,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlQuadBuffers.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/ui/UiDrawList.h"
@@ -47,11 +48,7 @@ public:
     int draw(int width, int height, const GlProgram& program, GlTextureCache& textures, std::uint64_t frame);
 
 private:
-    struct Vertex {
-        float x, y, z;
-        float r, g, b, a;
-        float u, v;
-    };
+    using Vertex = QuadVertex;
     struct Batch {
         const Texture* texture;
         bool clipped;
@@ -76,9 +73,7 @@ private:
     void ensureIndices(int quads);
     int flush(int width, int height, const GlProgram& program, GlTextureCache& textures, std::uint64_t frame);
 
-    GLuint vao_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    GlQuadBuffers buffers_;
     int indexQuads_ = 0;
     std::vector<UiDrawItem> items_;
     std::vector<TexturePtr> held_; ///< textures of this frame's batches, alive until the flush
