@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdMobAdsProvider.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -35,7 +36,15 @@ void AdsManager::showConsentDialogue() {
         platform::Log::error("AdsManager : consentDialogue is not set; no consent dialog is shown");
         return;
     }
-    consentDialogue(platform::SceneManager::activeScene());
+    // A copy is filled in before it awakes, as a scene is: its controls see their references at once.
+    platform::GameObject* dialog = nullptr;
+    {
+        platform::Engine::BuildScope scope(platform::Engine::current());
+        dialog = consentDialogue(platform::SceneManager::activeScene());
+    }
+    if (dialog == nullptr) {
+        platform::Log::error("AdsManager : the consentDialogue template made no dialog");
+    }
 }
 
 bool AdsManager::passesAccountGuard() const {

@@ -50,7 +50,8 @@ public:
     /// Whether the consent dialog is shown before ads start.
     enum class UserConsent { ShowConsent = 0, None = 1 };
 
-    /// Builds a copy of an object into a scene and returns its root (the consent dialog's template).
+    /// Builds a copy of an object into a scene and returns its root (the consent dialog's template). The
+    /// facade runs it inside a build scope, so the copy's components awake once it is filled in.
     using ObjectTemplate = std::function<platform::GameObject*(platform::Scene&)>;
 
     /// The single instance; empty until a facade awakes, and again once its object is gone.
@@ -84,7 +85,7 @@ public:
     UserConsent userConsent = UserConsent::None;
     /// Set by LoadMainScene and never reset; the provider shows the first app-open ad only before it.
     bool isSceneSwitchedForAppOpen = false;
-    /// Copied into the active scene when consent is asked; empty: an error line and no dialog.
+    /// Copied into the active scene when consent is asked; empty, or making nothing: an error line.
     ObjectTemplate consentDialogue;
     /// Opened by the consent dialog.
     std::string privacyPolicyLink;

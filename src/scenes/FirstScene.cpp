@@ -1,14 +1,23 @@
 #include "scenes/FirstScene.h"
 
 #include "ads/AdsManager.h"
+#include "platform/ads/overlay/TestAdOverlay.h"
 #include "platform/core/GameObject.h"
 #include "scenes/FirstSceneAds.h"
+#include "scenes/FirstSceneConsent.h"
+#include "scenes/FirstSceneSound.h"
+#include "shell/VibrationManager.h"
 
 namespace slime {
 
 void buildFirstScene(platform::Scene& scene) {
-    platform::GameObject* ads = scene.createObject("AdsManager");
-    applyFirstSceneAdSettings(*ads->addComponent<AdsManager>());
+    auto* ads = scene.createObject("AdsManager")->addComponent<AdsManager>();
+    applyFirstSceneAdSettings(*ads);
+    ads->consentDialogue = buildConsentDialogue;
+
+    buildSoundManager(scene);
+    scene.createObject("VibrationManager")->addComponent<VibrationManager>();
+    scene.createObject("TestAdOverlay")->addComponent<platform::ads::TestAdOverlay>();
 }
 
 } // namespace slime

@@ -134,9 +134,9 @@ void applyFirstSceneAdSettings(AdsManager& m) {
             m.splashSceneSwitchTime = delay;
         }
     }
-    // The consent dialog is not in the game yet: until it is, advertising starts at once.
+    // The age dialog comes first; advertising starts when it is answered.
     m.userConsent = readChoice<Ads::UserConsent>(
-        "ads.userConsent", Ads::UserConsent::None,
+        "ads.userConsent", Ads::UserConsent::ShowConsent,
         {{"ShowConsent", Ads::UserConsent::ShowConsent}, {"None", Ads::UserConsent::None}});
     m.privacyPolicyLink = readText("ads.privacyPolicyLink", "https://example.com/slime/privacy-policy");
     m.termOfUseLink = readText("ads.termOfUseLink", "https://example.com/slime/terms-of-use");

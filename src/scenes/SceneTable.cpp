@@ -1,26 +1,30 @@
 #include "scenes/SceneTable.h"
 
+#include "scenes/ActivityPlaceholder.h"
 #include "scenes/FirstScene.h"
+#include "scenes/MainMenu.h"
+#include "scenes/MainMenuStyle.h"
 
 namespace slime {
 
 std::vector<platform::SceneEntry> gameScenes() {
-    // The builders arrive scene by scene; until a scene has one it loads empty.
+    // Scenes 2 to 13 are stand-ins until their builders arrive: a titled screen with the activity loading
+    // screen and the activity panel, so every path of the menu can be played.
     return {
         {"first scene", buildFirstScene},
-        {"main menu", {}},
-        {"unicorn workshop", {}},
-        {"rainbow workshop", {}},
-        {"butterfly workshop", {}},
-        {"slime painter", {}},
-        {"slime simulator", {}},
-        {"slime player", {}},
-        {"crunch slime", {}},
-        {"poke slime", {}},
-        {"slime magnet", {}},
-        {"racket slime", {}},
-        {"guess the slime", {}},
-        {"slime toy", {}},
+        {"main menu", buildMainMenu},
+        {"unicorn workshop", activityPlaceholder({"Unicorn Workshop", menu_style::kUnicorn})},
+        {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
+        {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
+        {"slime painter", activityPlaceholder({"Slime Painter", menu_style::kUnicorn})},
+        {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
+        {"slime player", activityPlaceholder({"Slime Player", menu_style::kButterfly})},
+        {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
+        {"poke slime", activityPlaceholder({"Poke Slime", menu_style::kButterfly})},
+        {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},
+        {"racket slime", activityPlaceholder({"Racket Slime", menu_style::kButterfly})},
+        {"guess the slime", activityPlaceholder({"Guess the Slime", menu_style::kUnicorn})},
+        {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
     };
 }
 

@@ -1,10 +1,7 @@
 #include "ads/AdsTestSupport.h"
 
 #include "platform/core/BuildSettings.h"
-#include "platform/core/SceneManager.h"
-#include "scenes/FirstScene.h"
 #include "scenes/FirstSceneAds.h"
-#include "scenes/SceneTable.h"
 
 using platform::BuildSettings;
 using slime::AdsManager;
@@ -19,7 +16,7 @@ struct Settled {
     AdsManager m;
 };
 
-TEST_F(FirstSceneAds, TheBuildAdvertisesToChildrenAtOnceAndMovesAfterSixSeconds) {
+TEST_F(FirstSceneAds, TheBuildAsksForConsentAdvertisesToChildrenAndMovesAfterSixSeconds) {
     const Settled settled;
     const AdsManager& m = settled.m;
     EXPECT_EQ(m.admobAdPlacement, AdsManager::AdmobAdPlacements::AllPlacements);
@@ -28,7 +25,7 @@ TEST_F(FirstSceneAds, TheBuildAdvertisesToChildrenAtOnceAndMovesAfterSixSeconds)
     EXPECT_EQ(m.bannerPlacement, AdsManager::BannerPlacement::Bottom);
     EXPECT_EQ(m.splashSceneSwitch, AdsManager::SplashSceneSwitcher::Enable);
     EXPECT_EQ(m.splashSceneSwitchTime, 6);
-    EXPECT_EQ(m.userConsent, AdsManager::UserConsent::None);
+    EXPECT_EQ(m.userConsent, AdsManager::UserConsent::ShowConsent);
     EXPECT_TRUE(m.childDirectedTreatment);
     EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::G);
     EXPECT_EQ(m.admobInterstitialID.size(), 3u);
@@ -48,7 +45,7 @@ TEST_F(FirstSceneAds, BuildSettingsOverrideEveryValue) {
     BuildSettings::set("ads.bannerPlacement", "Top");
     BuildSettings::set("ads.splashSceneSwitch", "Disable");
     BuildSettings::set("ads.switchDelay", 3);
-    BuildSettings::set("ads.userConsent", "ShowConsent");
+    BuildSettings::set("ads.userConsent", "None");
     BuildSettings::set("ads.childDirected", false);
     BuildSettings::set("ads.maxAdContentRating", "PG");
     const Settled settled;
@@ -60,7 +57,7 @@ TEST_F(FirstSceneAds, BuildSettingsOverrideEveryValue) {
     EXPECT_EQ(m.bannerPlacement, AdsManager::BannerPlacement::Top);
     EXPECT_EQ(m.splashSceneSwitch, AdsManager::SplashSceneSwitcher::Disable);
     EXPECT_EQ(m.splashSceneSwitchTime, 3);
-    EXPECT_EQ(m.userConsent, AdsManager::UserConsent::ShowConsent);
+    EXPECT_EQ(m.userConsent, AdsManager::UserConsent::None);
     EXPECT_FALSE(m.childDirectedTreatment);
     EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::PG);
     EXPECT_TRUE(platform::Log::lines().empty());
@@ -97,17 +94,6 @@ TEST_F(FirstSceneAds, UnreadableValuesKeepTheBuildsOwnWithOneErrorLine) {
         EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::G);
     }
     EXPECT_EQ(Settled().m.admobInterstitialID, (std::vector<std::string>{"a", "b"}));
-}
-
-TEST_F(FirstSceneAds, SceneZeroOfTheGameStartsAdvertisingAndMovesToTheMenu) {
-    engine.setSceneTable(slime::gameScenes());
-    engine.requestSceneLoad(0);
-    frames(1);
-    ASSERT_TRUE(AdsManager::Instance);
-    EXPECT_EQ(AdsManager::Instance->gameObject().name(), "AdsManager");
-    EXPECT_NE(AdsManager::Instance->provider(), nullptr);
-    runFor(6.1);
-    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// Opening a web address in the system's browser, as a phone hands a link to its browser app. The game
+// opens its privacy-policy and terms-of-use pages this way; the addresses come from the build settings,
+// so they are outside input and are checked before anything is opened.
+//
+//     platform::openUrl("https://example.com/slime/privacy-policy");
+//
+// Only http and https addresses with something after "://" and no spaces or control characters are
+// opened. An accepted address writes the platform event "url ADDRESS" (which scenarios test) and, in a
+// windowed run, is handed to SDL_OpenURL; tests and headless runs never start a browser. Anything else
+// writes one error line and opens nothing. Main thread only.
+
+#include <string_view>
+
+namespace platform {
+
+/// True when the address is one openUrl accepts: http:// or https:// (any letter case), followed by at
+/// least one character, with no byte below 0x21 and no DEL anywhere.
+bool isOpenableUrl(std::string_view address);
+
+/// Opens an accepted address (event "url ADDRESS", then the browser in a window) and returns true; any
+/// other address writes one error line and returns false. A browser that fails to start writes one
+/// error line but still counts as opened.
+bool openUrl(std::string_view address);
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "scenes/MainMenu.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "scenes/MainMenuActivityPanel.h"
+#include "scenes/MainMenuLoading.h"
+#include "scenes/MainMenuSelector.h"
+#include "scenes/MainMenuSettings.h"
+#include "scenes/MainMenuStyle.h"
+#include "shell/LoadingCanvas.h"
+#include "shell/SettingController.h"
+#include "shell/scenemanage.h"
+
+namespace slime {
+
+using platform::RectDef;
+namespace ui = platform::ui;
+namespace style = menu_style;
+
+namespace {
+
+// The slimes the play buttons hand to the activities: unicorn, rainbow, a spare one no button uses, butterfly.
+std::vector<platform::MaterialPtr> slimeMaterials() {
+    return {platform::makeMaterial("slime unicorn", platform::ShaderKind::Lit, style::kUnicorn),
+            platform::makeMaterial("slime rainbow", platform::ShaderKind::Lit, style::kRainbow),
+            platform::makeMaterial("slime spare", platform::ShaderKind::Lit, style::kGo),
+            platform::makeMaterial("slime butterfly", platform::ShaderKind::Lit, style::kButterfly)};
+}
+
+void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
+    platform::RectTransform& panel = ui::makeRect(canvas, "titlepanel", RectDef::stretch());
+    menu.titlepanel = &panel.gameObject();
+    platform::Transform& t = panel.transform();
+    ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}), style::text("Slime Maker", 130, true));
+    ui::makeImage(t, "titleslime", RectDef::centered({440, 440}, {0, 160}),
+                  {.color = style::kUnicorn, .raycastTarget = false});
+    platform::Button& play = ui::makeButton(t, "playbutton", RectDef::centered({560, 220}, {0, -420}),
+                                            style::button(style::kGo, "PLAY", 90));
+    play.onClick.bind(&menu, &scenemanage::playbutton);
+    panel.gameObject().setActive(false);
+}
+
+} // namespace
+
+void buildMainMenu(platform::Scene& scene) {
+    // The menu's controller comes first: where its fields and another component's refer to one object,
+    // the object takes the controller's name (LoadingCanvas.scenepanel is "titlepanel", scenepanel2 is
+    // "sceneselector"; activitymanager.activity and .activitypanel are "activitypanel"; SettingController's
+    // settingpanel is "setting"; scenemanage.loading is the loading canvas "loading").
+    platform::GameObject* controller = scene.createObject("scenemanager");
+    auto* menu = controller->addComponent<scenemanage>();
+    menu->mat = slimeMaterials();
+    auto* settings = scene.createObject("settingcontroller")->addComponent<SettingController>();
+
+    platform::Canvas& canvas = ui::makeCanvas(scene, "MenuCanvas", style::canvas());
+    platform::Transform& c = canvas.transform();
+    ui::makeImage(c, "background", RectDef::stretch(), {.color = style::kBackground, .raycastTarget = false});
+    buildTitlePanel(c, *menu);
+    buildSelector(c, *menu);
+
+    platform::Button& settingButton =
+        ui::makeButton(c, "settingbutton", RectDef::at({1.0f, 1.0f}, {200, 200}, {-40, -40}),
+                       style::button(style::kSun, "Settings", 40));
+    settingButton.onClick.bind(menu, &scenemanage::settingpanel);
+    menu->settingbutton = &settingButton.gameObject();
+    menu->adbutton = &ui::makeRect(c, "adbutton", RectDef::at({0.0f, 1.0f}, {200, 200}, {40, -40})).gameObject();
+
+    activitymanager& activities = buildActivityPanel(c);
+    menu->activitypanel = &activities.gameObject();
+    activities.scenemanager = controller;
+    activities.activity = &activities.gameObject();
+    activities.activitypanel = &activities.gameObject();
+
+    buildSettingsPanel(c, *menu, *settings);
+
+    platform::Canvas& loadingCanvas = ui::makeCanvas(scene, "loading", style::canvas(style::kLoadingOrder));
+    menu->loading = &loadingCanvas.gameObject();
+    auto* loader = loadingCanvas.gameObject().addComponent<LoadingCanvas>();
+    LoadingScreenParts screen = buildLoadingScreen(loadingCanvas.transform());
+    loader->loadingpanel = screen.loadingpanel;
+    loader->scenepanel = menu->titlepanel;
+    loader->scenepanel2 = menu->sceneselector;
+    loader->fillbar = screen.fillbar;
+    loader->loadingtext = screen.loadingtext;
+    loader->loadingtexts = std::move(screen.loadingtexts);
+}
+
+} // namespace slime

@@ -1,0 +1,127 @@
+#include "scenes/MainMenuSelector.h"
+
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Animator.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/MainMenuStyle.h"
+
+#include <memory>
+#include <string>
+
+namespace slime {
+
+using platform::GameObject;
+using platform::RectDef;
+namespace ui = platform::ui;
+namespace style = menu_style;
+
+namespace {
+
+// A "NEW" badge hanging over the top-right corner of its parent; presses go through it to the parent.
+GameObject* makeBadge(platform::Transform& parent, std::string name, platform::Vector2 offset) {
+    platform::Image& badge = ui::makeImage(parent, std::move(name), RectDef::at({1.0f, 1.0f}, {150, 80}, offset),
+                                           {.color = style::kBadge, .raycastTarget = false});
+    ui::makeText(badge.transform(), "Label", RectDef::stretch(),
+                 {.text = "NEW", .fontSize = 44, .color = platform::Color::white(), .bold = true});
+    badge.gameObject().setActive(false);
+    return &badge.gameObject();
+}
+
+struct Entry {
+    GameObject* card = nullptr;
+    GameObject* play = nullptr;
+};
+
+// A workshop's card: its picture button on top (which opens the workshop) and its play button below.
+Entry makeEntry(platform::Transform& content, const char* name, float x, platform::Color color, const char* workshop,
+                const char* label, void (scenemanage::*openWorkshop)(), const char* playName,
+                void (scenemanage::*play)(), scenemanage& menu) {
+    platform::Image& card =
+        ui::makeImage(content, name, RectDef::centered({460, 820}, {x, 0}), {.color = style::kCard});
+    if (workshop != nullptr) {
+        platform::Button& open = ui::makeButton(card.transform(), workshop, RectDef::centered({400, 480}, {0, 120}),
+                                                style::button(color, label, 64));
+        open.onClick.bind(&menu, openWorkshop);
+    } else {
+        ui::makeText(card.transform(), "comingsoon", RectDef::centered({400, 480}, {0, 120}),
+                     style::text("Coming soon", 56));
+    }
+    // Locked until the workshop was finished once; setbuttonactive unlocks it.
+    platform::Button& playButton = ui::makeButton(card.transform(), playName, RectDef::centered({360, 170}, {0, -260}),
+                                                  style::button(style::kGo, "Play", 60, false));
+    if (play != nullptr) {
+        playButton.onClick.bind(&menu, play);
+    }
+    return {&card.gameObject(), &playButton.gameObject()};
+}
+
+// A slow breathing of the cards, which the first touch on the selector stops.
+std::shared_ptr<platform::AnimationClip> breathingClip() {
+    auto clip = std::make_shared<platform::AnimationClip>("selector breathing");
+    clip->scaleKey("", 0.0f, {1, 1, 1})
+        .scaleKey("", 1.0f, {1.03f, 1.03f, 1}, platform::Ease::InOutSine)
+        .scaleKey("", 2.0f, {1, 1, 1}, platform::Ease::InOutSine)
+        .setLooping(true);
+    return clip;
+}
+
+} // namespace
+
+void buildSelector(platform::Transform& canvas, scenemanage& menu) {
+    platform::RectTransform& selector = ui::makeRect(canvas, "sceneselector", RectDef::stretch());
+    menu.sceneselector = &selector.gameObject();
+    platform::Transform& s = selector.transform();
+
+    ui::makeText(s, "selectortitle", RectDef::at({0.5f, 1.0f}, {600, 200}, {0, -260}),
+                 style::text("Pick a slime!", 84, true));
+
+    platform::RectTransform& content = ui::makeRect(s, "content", RectDef::centered({1080, 900}, {0, 60}));
+    menu.content = &content.gameObject();
+    auto* animator = content.gameObject().addComponent<platform::Animator>();
+    animator->addState("breathing", breathingClip());
+    animator->defaultState = "breathing";
+    platform::Transform& c = content.transform();
+
+    const Entry unicorn = makeEntry(c, "SCENE1", -250, style::kUnicorn, "unicornscene1", "Unicorn",
+                                    &scenemanage::unicornscene1, "play1", &scenemanage::playscene1, menu);
+    const Entry rainbow = makeEntry(c, "SCENE2", 250, style::kRainbow, "rainbowscene2", "Rainbow",
+                                    &scenemanage::rainbowscene2, "play2", &scenemanage::playscene2, menu);
+    // The fourth slime has no workshop: its entry and play button exist for the scene's layout only.
+    const Entry spare = makeEntry(c, "SCENE3", 0, style::kCard, nullptr, nullptr, nullptr, "play3", nullptr, menu);
+    spare.card->setActive(false);
+    const Entry butterfly = makeEntry(c, "SCENE4", 0, style::kButterfly, "Butterflyscene4", "Butterfly",
+                                      &scenemanage::Butterflyscene4, "play4", &scenemanage::playscene4, menu);
+    butterfly.card->setActive(false);
+    menu.SCENE1 = unicorn.card;
+    menu.SCENE2 = rainbow.card;
+    menu.SCENE3 = spare.card;
+    menu.SCENE4 = butterfly.card;
+    menu.play1 = unicorn.play;
+    menu.play2 = rainbow.play;
+    menu.play3 = spare.play;
+    menu.play4 = butterfly.play;
+    menu.new1 = makeBadge(unicorn.card->transform(), "new1", {20, 20});
+    menu.new2 = makeBadge(butterfly.card->transform(), "new2", {20, 20});
+
+    // Page buttons in the bottom corners, clear of the banner strip below them and of the cards above.
+    platform::Button& back = ui::makeButton(s, "back", RectDef::at({0.0f, 0.0f}, {220, 220}, {80, 240}),
+                                            style::button(style::kSun, "<", 110, false));
+    back.onClick.bind(&menu, &scenemanage::backbutton);
+    menu.back = &back;
+    platform::Button& next = ui::makeButton(s, "next", RectDef::at({1.0f, 0.0f}, {220, 220}, {-80, 240}),
+                                            style::button(style::kSun, ">", 110));
+    next.onClick.bind(&menu, &scenemanage::nextbutton);
+    menu.next = &next;
+    auto* pulse = next.gameObject().addComponent<platform::TweenAnimation>();
+    pulse->type = platform::TweenAnimationType::Scale;
+    pulse->endValue = {1.12f, 1.12f, 1.0f};
+    pulse->duration = 0.6f;
+    pulse->ease = platform::Ease::InOutSine;
+    menu.nxtnew = makeBadge(next.transform(), "nxtnew", {30, 30});
+
+    selector.gameObject().setActive(false);
+}
+
+} // namespace slime

@@ -1,0 +1,67 @@
+#pragma once
+
+// The look the menu and the stand-in scenes share until the game's own sprites arrive: plain cheerful
+// colours on the UI factory's default shapes, and the canvas every screen is laid out on (a portrait
+// phone of 1080 x 1920 units, matched half-way between width and height, so a 540 x 960 window shows it
+// at half size). Controls are at least 160 units (80 pixels at that size) across for a child's finger, and
+// nothing that can be pressed lies in the bottom 200 units, where the banner ad sits.
+
+#include "platform/math/Color.h"
+#include "platform/ui/UiFactory.h"
+
+namespace slime::menu_style {
+
+/// Every canvas of the menu and the stand-in scenes; higher sorting orders draw on top.
+inline platform::ui::CanvasDef canvas(int sortingOrder = 0) {
+    return {.sortingOrder = sortingOrder, .referenceResolution = {1080.0f, 1920.0f}, .matchWidthOrHeight = 0.5f};
+}
+
+/// The loading screens' canvas order: above every screen of their scene.
+inline constexpr int kLoadingOrder = 10;
+/// The lowest screen edge a pressable control may reach, in canvas units (the banner's strip is below).
+inline constexpr float kBannerStrip = 200.0f;
+
+/// Soft pink: the menu's background.
+inline constexpr platform::Color kBackground{1.0f, 0.87f, 0.93f, 1.0f};
+/// Sky blue: the loading screens.
+inline constexpr platform::Color kLoadingBackground{0.62f, 0.85f, 1.0f, 1.0f};
+/// Lavender: the activity panels.
+inline constexpr platform::Color kActivityBackground{0.85f, 0.8f, 1.0f, 1.0f};
+/// A see-through plum laid over a screen behind a panel.
+inline constexpr platform::Color kDim{0.25f, 0.1f, 0.3f, 0.6f};
+/// Deep purple: titles and labels.
+inline constexpr platform::Color kInk{0.35f, 0.15f, 0.5f, 1.0f};
+/// Bright green: play buttons.
+inline constexpr platform::Color kGo{0.4f, 0.85f, 0.45f, 1.0f};
+/// Sunny yellow: page and home buttons.
+inline constexpr platform::Color kSun{1.0f, 0.85f, 0.3f, 1.0f};
+/// Coral: close buttons.
+inline constexpr platform::Color kCoral{1.0f, 0.5f, 0.45f, 1.0f};
+/// Light grey: switches that are off.
+inline constexpr platform::Color kOff{0.8f, 0.8f, 0.82f, 1.0f};
+/// Red-orange: the "NEW" badges.
+inline constexpr platform::Color kBadge{1.0f, 0.35f, 0.2f, 1.0f};
+/// The card behind each workshop of the selector and behind the settings.
+inline constexpr platform::Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+
+/// The three workshops' colours: unicorn, rainbow, butterfly.
+inline constexpr platform::Color kUnicorn{0.95f, 0.55f, 0.85f, 1.0f};
+inline constexpr platform::Color kRainbow{0.35f, 0.8f, 0.9f, 1.0f};
+inline constexpr platform::Color kButterfly{1.0f, 0.65f, 0.25f, 1.0f};
+
+/// A button of the menu: a plain colour with a dark label.
+inline platform::ui::ButtonDef button(platform::Color color, std::string label, int labelSize = 56,
+                                      bool interactable = true) {
+    return {.image = {.color = color},
+            .label = std::move(label),
+            .labelSize = labelSize,
+            .labelColor = kInk,
+            .interactable = interactable};
+}
+
+/// A text of the menu.
+inline platform::ui::TextDef text(std::string content, int fontSize, bool bold = false) {
+    return {.text = std::move(content), .fontSize = fontSize, .color = kInk, .bold = bold};
+}
+
+} // namespace slime::menu_style
