@@ -1,5 +1,7 @@
 #include "scenes/MainMenu.h"
 
+#include "ads/RewardedButton.h"
+#include "assets/SpriteLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -43,6 +45,22 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     panel.gameObject().setActive(false);
 }
 
+// A golden glitter star that a child unlocks by watching a rewarded ad: the star sits under the
+// menu's ad button, and the button hides itself for good once the reward is earned.
+platform::GameObject& buildGlitterReward(platform::Transform& c) {
+    const RectDef spot = RectDef::at({0.0f, 1.0f}, {200, 200}, {40, -40});
+    ui::makeImage(c, "glitterstar", spot,
+                  {.sprite = std::string(assets::sprites::kStar),
+                   .color = style::kSun,
+                   .preserveAspect = true,
+                   .raycastTarget = false});
+    platform::Button& unlock =
+        ui::makeButton(c, "adbutton", spot, style::button(style::kCoral, "Watch for a star!", 30));
+    auto* reward = unlock.gameObject().addComponent<RewardedButton>();
+    reward->prefName = "glitterstar";
+    return unlock.gameObject();
+}
+
 } // namespace
 
 void buildMainMenu(platform::Scene& scene) {
@@ -66,7 +84,7 @@ void buildMainMenu(platform::Scene& scene) {
                        style::button(style::kSun, "Settings", 40));
     settingButton.onClick.bind(menu, &scenemanage::settingpanel);
     menu->settingbutton = &settingButton.gameObject();
-    menu->adbutton = &ui::makeRect(c, "adbutton", RectDef::at({0.0f, 1.0f}, {200, 200}, {40, -40})).gameObject();
+    menu->adbutton = &buildGlitterReward(c);
 
     activitymanager& activities = buildActivityPanel(c);
     menu->activitypanel = &activities.gameObject();
