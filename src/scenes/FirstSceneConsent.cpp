@@ -1,6 +1,7 @@
 #include "scenes/FirstSceneConsent.h"
 
 #include "ads/ConsentManager.h"
+#include "assets/SpriteLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Ui.h"
 
@@ -35,8 +36,9 @@ platform::GameObject* buildConsentDialogue(platform::Scene& scene) {
 
     // The backdrop covers the whole screen, so nothing below the dialog can be pressed.
     platform::Image& backdrop = ui::makeImage(canvas.transform(), "Backdrop", RectDef::stretch(), {.color = kBackdrop});
-    platform::Image& card =
-        ui::makeImage(backdrop.transform(), "Card", RectDef::centered({960, 1400}), {.color = kCard});
+    platform::Image& card = ui::makeImage(
+        backdrop.transform(), "Card", RectDef::centered({960, 1400}),
+        {.sprite = std::string(assets::sprites::kPanel), .color = kCard, .type = platform::ImageType::Sliced});
     platform::Transform& c = card.transform();
 
     ui::makeText(c, "Title", RectDef::at({0.5f, 1.0f}, {880, 150}, {0, -90}),
@@ -45,23 +47,34 @@ platform::GameObject* buildConsentDialogue(platform::Scene& scene) {
                  {.text = "Slide to your age, then press Continue.", .fontSize = 46, .color = kInk, .bestFit = true});
     platform::Text& age = ui::makeText(c, "ageCounter", RectDef::centered({880, 160}, {0, 230}),
                                        {.text = "0 Year(s) old", .fontSize = 100, .color = kBubblegum, .bold = true});
-    platform::Slider& slider = ui::makeSlider(c, "OnSliderValueChange", RectDef::centered({820, 120}, {0, 40}),
-                                              {.minValue = 0.0f,
-                                               .maxValue = kOldestAge,
-                                               .wholeNumbers = true,
-                                               .background = {.color = kTrack},
-                                               .fill = {.color = kBubblegum},
-                                               .handle = {.color = kKnob},
-                                               .handleLength = 120.0f});
+    platform::Slider& slider = ui::makeSlider(
+        c, "OnSliderValueChange", RectDef::centered({820, 120}, {0, 40}),
+        {.minValue = 0.0f,
+         .maxValue = kOldestAge,
+         .wholeNumbers = true,
+         .background = {.color = kTrack},
+         .fill = {.color = kBubblegum},
+         .handle = {.sprite = std::string(assets::sprites::kCircle), .color = kKnob, .preserveAspect = true},
+         .handleLength = 120.0f});
     platform::Button& go = ui::makeButton(
         c, "continueButton", RectDef::centered({660, 200}, {0, -250}),
-        {.image = {.color = kGo}, .label = "Continue", .labelSize = 80, .labelColor = kWhite, .interactable = false});
-    platform::Button& privacy =
-        ui::makeButton(c, "OnPrivacyPolicyButtonClicked", RectDef::centered({420, 140}, {-220, -530}),
-                       {.image = {.color = kSky}, .label = "Privacy Policy", .labelSize = 46, .labelColor = kInk});
-    platform::Button& terms =
-        ui::makeButton(c, "OnTermsOfUserButtonClicked", RectDef::centered({420, 140}, {220, -530}),
-                       {.image = {.color = kSky}, .label = "Terms of Use", .labelSize = 46, .labelColor = kInk});
+        {.image = {.sprite = std::string(assets::sprites::kButton), .color = kGo, .type = platform::ImageType::Sliced},
+         .label = "Continue",
+         .labelSize = 80,
+         .labelColor = kWhite,
+         .interactable = false});
+    platform::Button& privacy = ui::makeButton(
+        c, "OnPrivacyPolicyButtonClicked", RectDef::centered({420, 140}, {-220, -530}),
+        {.image = {.sprite = std::string(assets::sprites::kButton), .color = kSky, .type = platform::ImageType::Sliced},
+         .label = "Privacy Policy",
+         .labelSize = 46,
+         .labelColor = kInk});
+    platform::Button& terms = ui::makeButton(
+        c, "OnTermsOfUserButtonClicked", RectDef::centered({420, 140}, {220, -530}),
+        {.image = {.sprite = std::string(assets::sprites::kButton), .color = kSky, .type = platform::ImageType::Sliced},
+         .label = "Terms of Use",
+         .labelSize = 46,
+         .labelColor = kInk});
 
     consent->ageCounter = &age;
     consent->continueButton = &go;

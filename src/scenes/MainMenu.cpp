@@ -38,9 +38,11 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     platform::Transform& t = panel.transform();
     ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}), style::text("Slime Maker", 130, true));
     ui::makeImage(t, "titleslime", RectDef::centered({440, 440}, {0, 160}),
-                  {.color = style::kUnicorn, .raycastTarget = false});
+                  style::icon(assets::sprites::kCircle, style::kUnicorn));
     platform::Button& play = ui::makeButton(t, "playbutton", RectDef::centered({560, 220}, {0, -420}),
                                             style::button(style::kGo, "PLAY", 90));
+    ui::makeImage(play.transform(), "playicon", RectDef::centered({120, 120}, {-190, 4}),
+                  style::icon(assets::sprites::kPlay, style::kInk));
     play.onClick.bind(&menu, &scenemanage::playbutton);
     panel.gameObject().setActive(false);
 }
@@ -82,6 +84,8 @@ void buildMainMenu(platform::Scene& scene) {
     platform::Button& settingButton =
         ui::makeButton(c, "settingbutton", RectDef::at({1.0f, 1.0f}, {200, 200}, {-40, -40}),
                        style::button(style::kSun, "Settings", 40));
+    ui::makeImage(settingButton.transform(), "settingicon", RectDef::centered({80, 80}, {0, 50}),
+                  style::icon(assets::sprites::kSettings, style::kInk));
     settingButton.onClick.bind(menu, &scenemanage::settingpanel);
     menu->settingbutton = &settingButton.gameObject();
     menu->adbutton = &buildGlitterReward(c);

@@ -55,6 +55,8 @@ activitymanager& buildActivityPanel(platform::Transform& canvas) {
     }
     platform::Button& home =
         ui::makeButton(t, "homebutton", RectDef::centered({400, 180}, {0, -520}), style::button(style::kSun, "Home"));
+    ui::makeImage(home.transform(), "homeicon", RectDef::centered({100, 100}, {-130, 4}),
+                  style::icon(assets::sprites::kHome, style::kInk));
     home.onClick.bind(manager, &activitymanager::homebutton);
 
     panel.gameObject().setActive(false);

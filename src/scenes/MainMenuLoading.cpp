@@ -21,7 +21,7 @@ LoadingScreenParts buildLoadingScreen(platform::Transform& canvas) {
     ui::makeText(screen, "loadingtitle", RectDef::centered({960, 260}, {0, 360}),
                  style::text("Slime Maker", 130, true));
     ui::makeImage(screen, "loadingslime", RectDef::centered({320, 320}, {0, 0}),
-                  {.color = style::kUnicorn, .raycastTarget = false});
+                  style::icon(assets::sprites::kCircle, style::kUnicorn));
 
     platform::Image& frame =
         ui::makeImage(screen, "fillbarframe", RectDef::centered({820, 90}, {0, -280}), {.color = style::kCard});

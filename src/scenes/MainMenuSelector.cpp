@@ -22,7 +22,7 @@ namespace {
 // A "NEW" badge hanging over the top-right corner of its parent; presses go through it to the parent.
 GameObject* makeBadge(platform::Transform& parent, std::string name, platform::Vector2 offset) {
     platform::Image& badge = ui::makeImage(parent, std::move(name), RectDef::at({1.0f, 1.0f}, {150, 80}, offset),
-                                           {.color = style::kBadge, .raycastTarget = false});
+                                           style::panel(style::kBadge, false));
     ui::makeText(badge.transform(), "Label", RectDef::stretch(),
                  {.text = "NEW", .fontSize = 44, .color = platform::Color::white(), .bold = true});
     badge.gameObject().setActive(false);
@@ -39,7 +39,7 @@ Entry makeEntry(platform::Transform& content, const char* name, float x, platfor
                 const char* label, void (scenemanage::*openWorkshop)(), const char* playName,
                 void (scenemanage::*play)(), scenemanage& menu) {
     platform::Image& card =
-        ui::makeImage(content, name, RectDef::centered({460, 820}, {x, 0}), {.color = style::kCard});
+        ui::makeImage(content, name, RectDef::centered({460, 820}, {x, 0}), style::panel(style::kCard));
     if (workshop != nullptr) {
         platform::Button& open = ui::makeButton(card.transform(), workshop, RectDef::centered({400, 480}, {0, 120}),
                                                 style::button(color, label, 64));
@@ -51,6 +51,8 @@ Entry makeEntry(platform::Transform& content, const char* name, float x, platfor
     // Locked until the workshop was finished once; setbuttonactive unlocks it.
     platform::Button& playButton = ui::makeButton(card.transform(), playName, RectDef::centered({360, 170}, {0, -260}),
                                                   style::button(style::kGo, "Play", 60, false));
+    ui::makeImage(playButton.transform(), "playicon", RectDef::centered({80, 80}, {-120, 4}),
+                  style::icon(assets::sprites::kPlay, style::kInk));
     if (play != nullptr) {
         playButton.onClick.bind(&menu, play);
     }
@@ -105,13 +107,20 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     menu.new1 = makeBadge(unicorn.card->transform(), "new1", {20, 20});
     menu.new2 = makeBadge(butterfly.card->transform(), "new2", {20, 20});
 
+    // The arrows are drawn as icons; the labels stay for whoever reads the buttons' text.
+    ui::ButtonDef backDef = style::button(style::kSun, "<", 110, false);
+    ui::ButtonDef nextDef = style::button(style::kSun, ">", 110);
+    backDef.labelColor = platform::Color::clear();
+    nextDef.labelColor = platform::Color::clear();
     // Page buttons in the bottom corners, clear of the banner strip below them and of the cards above.
-    platform::Button& back = ui::makeButton(s, "back", RectDef::at({0.0f, 0.0f}, {220, 220}, {80, 240}),
-                                            style::button(style::kSun, "<", 110, false));
+    platform::Button& back = ui::makeButton(s, "back", RectDef::at({0.0f, 0.0f}, {220, 220}, {80, 240}), backDef);
+    ui::makeImage(back.transform(), "backicon", RectDef::centered({130, 130}, {0, 6}),
+                  style::icon(assets::sprites::kBack, style::kInk));
     back.onClick.bind(&menu, &scenemanage::backbutton);
     menu.back = &back;
-    platform::Button& next = ui::makeButton(s, "next", RectDef::at({1.0f, 0.0f}, {220, 220}, {-80, 240}),
-                                            style::button(style::kSun, ">", 110));
+    platform::Button& next = ui::makeButton(s, "next", RectDef::at({1.0f, 0.0f}, {220, 220}, {-80, 240}), nextDef);
+    ui::makeImage(next.transform(), "nexticon", RectDef::centered({130, 130}, {0, 6}),
+                  style::icon(assets::sprites::kNext, style::kInk));
     next.onClick.bind(&menu, &scenemanage::nextbutton);
     menu.next = &next;
     auto* pulse = next.gameObject().addComponent<platform::TweenAnimation>();

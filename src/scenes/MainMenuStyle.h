@@ -1,13 +1,18 @@
 #pragma once
 
-// The look the menu and the stand-in scenes share until the game's own sprites arrive: plain cheerful
-// colours on the UI factory's default shapes, and the canvas every screen is laid out on (a portrait
-// phone of 1080 x 1920 units, matched half-way between width and height, so a 540 x 960 window shows it
-// at half size). Controls are at least 160 units (80 pixels at that size) across for a child's finger, and
-// nothing that can be pressed lies in the bottom 200 units, where the banner ad sits.
+// The look the menu and the stand-in scenes share: cheerful colours on the painted rounded button and
+// panel sprites (sliced, so corners stay round at any size), white icons tinted on the buttons, and the
+// canvas every screen is laid out on (a portrait phone of 1080 x 1920 units, matched half-way between
+// width and height, so a 540 x 960 window shows it at half size). Controls are at least 160 units (80
+// pixels at that size) across for a child's finger, and nothing that can be pressed lies in the bottom
+// 200 units, where the banner ad sits.
 
+#include "assets/SpriteLibrary.h"
 #include "platform/math/Color.h"
 #include "platform/ui/UiFactory.h"
+
+#include <string>
+#include <string_view>
 
 namespace slime::menu_style {
 
@@ -49,14 +54,28 @@ inline constexpr platform::Color kUnicorn{0.95f, 0.55f, 0.85f, 1.0f};
 inline constexpr platform::Color kRainbow{0.35f, 0.8f, 0.9f, 1.0f};
 inline constexpr platform::Color kButterfly{1.0f, 0.65f, 0.25f, 1.0f};
 
-/// A button of the menu: a plain colour with a dark label.
+/// A button of the menu: the rounded button shape in a colour, with a dark label.
 inline platform::ui::ButtonDef button(platform::Color color, std::string label, int labelSize = 56,
                                       bool interactable = true) {
-    return {.image = {.color = color},
-            .label = std::move(label),
-            .labelSize = labelSize,
-            .labelColor = kInk,
-            .interactable = interactable};
+    return {
+        .image = {.sprite = std::string(assets::sprites::kButton), .color = color, .type = platform::ImageType::Sliced},
+        .label = std::move(label),
+        .labelSize = labelSize,
+        .labelColor = kInk,
+        .interactable = interactable};
+}
+
+/// A rounded card or bar in a colour; presses stop on it unless `raycast` is false.
+inline platform::ui::ImageDef panel(platform::Color color, bool raycast = true) {
+    return {.sprite = std::string(assets::sprites::kPanel),
+            .color = color,
+            .type = platform::ImageType::Sliced,
+            .raycastTarget = raycast};
+}
+
+/// A white icon that lets presses through to the control it sits on.
+inline platform::ui::ImageDef icon(std::string_view sprite, platform::Color color = platform::Color::white()) {
+    return {.sprite = std::string(sprite), .color = color, .preserveAspect = true, .raycastTarget = false};
 }
 
 /// A text of the menu.

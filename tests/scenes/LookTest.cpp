@@ -1,0 +1,144 @@
+// Plays the look scenarios with the real game, headless, and checks that each screenshot shows its
+// screen: many colours (not a blank or a lone clear colour) and the screen's own panel colour where that
+// panel lies on a 540 x 960 window.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Sample {
+    int x, y;
+    Rgb expected;
+};
+
+struct Shot {
+    const char* file;
+    std::vector<Sample> samples;
+};
+
+constexpr Rgb kConsentCard{255, 250, 240};
+constexpr Rgb kLoadingSky{158, 217, 255};
+constexpr Rgb kMenuPink{255, 222, 237};
+constexpr Rgb kCardWhite{255, 255, 255};
+constexpr Rgb kUnicorn{242, 140, 217};
+constexpr Rgb kButterfly{255, 166, 64};
+constexpr Rgb kSwitchOff{204, 204, 209};
+constexpr Rgb kLavender{217, 204, 255};
+constexpr Rgb kInterstitialBlue{115, 191, 250};
+
+const std::vector<Shot>& shots() {
+    static const std::vector<Shot> table = {
+        {"consent.png", {{60, 300, kConsentCard}, {480, 520, kConsentCard}, {270, 690, kConsentCard}}},
+        {"loading.png", {{30, 300, kLoadingSky}, {510, 600, kLoadingSky}}},
+        {"title.png", {{270, 570, kMenuPink}, {30, 400, kMenuPink}, {270, 400, kUnicorn}}},
+        {"selector1.png", {{143, 525, kCardWhite}, {143, 320, kUnicorn}, {270, 700, kMenuPink}}},
+        {"selector2.png", {{270, 330, kButterfly}, {30, 400, kMenuPink}}},
+        {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}}},
+        {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
+        {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
+    };
+    return table;
+}
+
+fs::path gameBinary() {
+    if (const char* env = std::getenv("SLIME_GAME"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "slime";
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface loadRgba(const fs::path& file) {
+    Surface raw(IMG_Load(file.c_str()));
+    if (!raw) {
+        return nullptr;
+    }
+    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Rgb pixelAt(const SDL_Surface& s, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+bool near(Rgb a, Rgb b) {
+    constexpr int kTolerance = 14;
+    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+}
+
+} // namespace
+
+TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
+    const fs::path game = gameBinary();
+    ASSERT_TRUE(fs::exists(game)) << game;
+    const fs::path work = fs::temp_directory_path() / ("slime-look-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+
+    for (const char* scenario : {"look_consent", "look_menu"}) {
+        const fs::path script = fs::path(SLIME_TEST_SCENARIO_DIR) / (std::string(scenario) + ".scn");
+        const fs::path log = work / (std::string(scenario) + ".log");
+        const std::string command = "cd '" + work.string() + "' && '" + game.string() + "' --headless --script '" +
+                                    script.string() + "' --data-dir '" + (work / scenario).string() + "' --log '" +
+                                    log.string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << scenario << " failed; see " << log;
+        if (readFile(log).find("rendering is not available") != std::string::npos) {
+            fs::remove_all(work);
+            GTEST_SKIP() << "rendering is not available: no GL context, so no screenshots";
+        }
+    }
+
+    for (const Shot& shot : shots()) {
+        SCOPED_TRACE(shot.file);
+        const Surface image = loadRgba(work / "scenario-data" / "look" / shot.file);
+        ASSERT_TRUE(image) << IMG_GetError();
+        ASSERT_EQ(image->w, 540);
+        ASSERT_EQ(image->h, 960);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < image->h; y += 3) {
+            for (int x = 0; x < image->w; x += 3) {
+                const Rgb c = pixelAt(*image, x, y);
+                colours.insert(static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b));
+            }
+        }
+        EXPECT_GE(colours.size(), 40U) << "the screen looks blank";
+        for (const Sample& s : shot.samples) {
+            const Rgb got = pixelAt(*image, s.x, s.y);
+            EXPECT_TRUE(near(got, s.expected))
+                << "at " << s.x << "," << s.y << ": " << got.r << " " << got.g << " " << got.b << ", expected "
+                << s.expected.r << " " << s.expected.g << " " << s.expected.b;
+        }
+    }
+    fs::remove_all(work);
+}
