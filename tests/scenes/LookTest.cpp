@@ -109,9 +109,11 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
     for (const char* scenario : {"look_consent", "look_menu"}) {
         const fs::path script = fs::path(SLIME_TEST_SCENARIO_DIR) / (std::string(scenario) + ".scn");
         const fs::path log = work / (std::string(scenario) + ".log");
-        const std::string command = "cd '" + work.string() + "' && '" + game.string() + "' --headless --script '" +
-                                    script.string() + "' --data-dir '" + (work / scenario).string() + "' --log '" +
-                                    log.string() + "' > /dev/null 2>&1";
+        // The game's own leak check runs in the look scenarios' own ctest entries; as a child of this
+        // sanitized test process LeakSanitizer's tracer crashes at exit, so it is off here.
+        const std::string command = "cd '" + work.string() + "' && ASAN_OPTIONS=detect_leaks=0 '" + game.string() +
+                                    "' --headless --script '" + script.string() + "' --data-dir '" +
+                                    (work / scenario).string() + "' --log '" + log.string() + "' > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << scenario << " failed; see " << log;
         if (readFile(log).find("rendering is not available") != std::string::npos) {
             fs::remove_all(work);
