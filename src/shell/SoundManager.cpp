@@ -11,6 +11,12 @@ using platform::AudioSource;
 
 SoundManager* SoundManager::instance = nullptr;
 
+namespace {
+float lengthOf(const SoundManager::Clip& clip) {
+    return clip != nullptr ? clip->length() : 0.0f;
+}
+} // namespace
+
 PLATFORM_STATIC_RESET(SoundManager_instance) {
     SoundManager::instance = nullptr;
 }
@@ -66,7 +72,7 @@ void SoundManager::PlaySingle(Clip clip) {
     if (AudioSource* m = music()) {
         tweenMusicVolume(m->volume() / 2);
     }
-    startRoutine("PlaySingleIsEnded", clip != nullptr ? clip->length() : 0.0f);
+    startRoutine("PlaySingleIsEnded", lengthOf(clip));
     source->play();
 }
 
@@ -142,11 +148,9 @@ void SoundManager::PlayMusicInLoop(bool Loop) {
     }
 }
 
+// The same steps as StopEfxWithVolume; the scenes know it under both names.
 void SoundManager::StopPlayingMusicWithVolume() {
-    if (AudioSource* source = efx()) {
-        source->setVolume(0);
-        source->stop();
-    }
+    StopEfxWithVolume();
 }
 
 void SoundManager::StopEfxWithVolume() {
@@ -179,12 +183,14 @@ void SoundManager::StopPlayingEfxBGMusicWithVolume() {
     }
 }
 
-platform::GameObject* SoundManager::makeIndependentSound(const Clip& clip) {
+AudioSource& SoundManager::playOnItsOwnObject(const Clip& clip) {
     platform::GameObject* object = platform::GameObject::create("independent sound");
     AudioSource* source = object->addComponent<AudioSource>();
     source->setClip(clip);
     source->play();
-    return object;
+    startRoutine("destroyEfxIndependentGO",
+                 std::vector<std::any>{platform::Ref<platform::GameObject>(object), lengthOf(clip)});
+    return *source;
 }
 
 void SoundManager::PlayIndependentSound(Clip clip) {
@@ -192,16 +198,11 @@ void SoundManager::PlayIndependentSound(Clip clip) {
     if (source == nullptr || source->volume() == 0) {
         return;
     }
-    platform::GameObject* object = makeIndependentSound(clip);
-    const float length = clip != nullptr ? clip->length() : 0.0f;
-    startRoutine("destroyEfxIndependentGO", std::vector<std::any>{platform::Ref<platform::GameObject>(object), length});
+    playOnItsOwnObject(clip);
 }
 
 void SoundManager::PlayIndependentSoundRandomPitch(Clip clip, float minPitch, float maxPitch) {
-    platform::GameObject* object = makeIndependentSound(clip);
-    object->getComponent<AudioSource>()->setPitch(platform::Random::range(minPitch, maxPitch));
-    const float length = clip != nullptr ? clip->length() : 0.0f;
-    startRoutine("destroyEfxIndependentGO", std::vector<std::any>{platform::Ref<platform::GameObject>(object), length});
+    playOnItsOwnObject(clip).setPitch(platform::Random::range(minPitch, maxPitch));
 }
 
 platform::Routine SoundManager::destroyEfxIndependentGO(std::vector<std::any> parms) {

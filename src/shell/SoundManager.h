@@ -109,7 +109,8 @@ private:
     platform::AudioSource* background();
     platform::AudioSource* music();
     void tweenMusicVolume(float to);
-    platform::GameObject* makeIndependentSound(const Clip& clip);
+    /// Plays the clip on a new object of its own, destroyed after the clip's length.
+    platform::AudioSource& playOnItsOwnObject(const Clip& clip);
 
     float efxSourceVolumeBackup = 0; // kept from the scene data's layout; never read or written
 };

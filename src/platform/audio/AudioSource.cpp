@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace platform {
 namespace {
 
-// The engine compares clocks with this tolerance, so that 30 frames of 1/60 s end a 0.5 s clip.
-constexpr double kClockTolerance = 1e-6;
 constexpr float kMaximumPitch = 3;
 
 std::vector<AudioSource*>& liveSources() {

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/routine/InvokeScheduler.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
@@ -12,9 +13,6 @@ namespace platform {
 namespace {
 
 Engine* gCurrent = nullptr;
-
-// Waits and delays compare clocks with this tolerance, so that 30 frames of 1/60 s count as 0.5 s.
-constexpr double kClockTolerance = 1e-6;
 
 // Game time never jumps by more than this in one frame (a window drag or a debugger stop), as in
 // the engine we model; real time is not limited.

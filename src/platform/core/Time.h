@@ -9,6 +9,10 @@
 
 namespace platform {
 
+/// Clock comparisons (waits, delays, tweens, clip ends) allow this much, so that 30 frames of 1/60 s
+/// reach 0.5 s exactly as a reader of the scene data expects.
+inline constexpr double kClockTolerance = 1e-6;
+
 struct Clock {
     double gameTime = 0;
     double realTime = 0;

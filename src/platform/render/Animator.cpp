@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/routine/Operations.h"
 
@@ -14,8 +15,6 @@
 namespace platform {
 namespace {
 
-// The runtime's clock tolerance: 30 frames of 1/60 s reach an event at 0.5 s, as the clip's author expects.
-constexpr double kTimeTolerance = 1e-6;
 constexpr char kReportedPath = 1;
 constexpr char kReportedBlendShape = 2;
 
@@ -87,7 +86,7 @@ bool Animator::isPlaying() const {
     if (clip.length() <= 0) {
         return false;
     }
-    return clip.isLooping() || time_ + kTimeTolerance < clip.length();
+    return clip.isLooping() || time_ + kClockTolerance < clip.length();
 }
 
 void Animator::start() {
@@ -168,8 +167,8 @@ void Animator::fireEvents(const AnimationClip& clip, double from, double to, boo
     if (events.empty()) {
         return;
     }
-    const double lower = fromStart ? from - kTimeTolerance : from + kTimeTolerance;
-    const double upper = to + kTimeTolerance;
+    const double lower = fromStart ? from - kClockTolerance : from + kClockTolerance;
+    const double upper = to + kClockTolerance;
     const double length = clip.length();
     const bool loops = clip.isLooping() && length > 0;
 
@@ -180,7 +179,7 @@ void Animator::fireEvents(const AnimationClip& clip, double from, double to, boo
     std::vector<Due> due;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const double e = events[i].time;
-        if (e > length + kTimeTolerance) {
+        if (e > length + kClockTolerance) {
             continue; // past the end of the clip: never reached
         }
         if (!loops) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace platform {
 namespace {
 
-// The runtime's clock tolerance: 60 frames of 1/60 s make a full second of emission, not 0.99999.
-constexpr double kTimeTolerance = 1e-6;
 constexpr float kGravity = 9.81f;
 constexpr float kMinLifetime = 1e-3f;
 constexpr float kMinDuration = 1e-3f;
@@ -187,7 +186,7 @@ void ParticleSystem::advanceParticles(float dt) {
     const float keep = std::max(0.0f, 1 - settings.drag * dt);
     for (Particle& p : particles_) {
         p.age += dt;
-        if (p.age + static_cast<float>(kTimeTolerance) >= p.lifetime) {
+        if (p.age + static_cast<float>(kClockTolerance) >= p.lifetime) {
             continue; // removed below
         }
         p.velocity = (p.velocity + gravity * dt) * keep;
@@ -198,7 +197,7 @@ void ParticleSystem::advanceParticles(float dt) {
         p.size = p.startSize * sizeAt(settings.sizeOverLifetime, life);
     }
     std::erase_if(particles_,
-                  [](const Particle& p) { return p.age + static_cast<float>(kTimeTolerance) >= p.lifetime; });
+                  [](const Particle& p) { return p.age + static_cast<float>(kClockTolerance) >= p.lifetime; });
 }
 
 void ParticleSystem::advanceEmission(double dt) {
@@ -215,19 +214,19 @@ void ParticleSystem::advanceEmission(double dt) {
         const double end = cycleTime_ + remaining;
         const double reach = std::min(end, duration);
         if (settings.rateOverTime > 0) {
-            const auto target = static_cast<std::int64_t>(std::floor(settings.rateOverTime * reach + kTimeTolerance));
+            const auto target = static_cast<std::int64_t>(std::floor(settings.rateOverTime * reach + kClockTolerance));
             if (target > rateEmitted_) {
                 emit(static_cast<int>(std::min<std::int64_t>(target - rateEmitted_, settings.maxParticles)));
                 rateEmitted_ = target;
             }
         }
         for (std::size_t i = 0; i < settings.bursts.size(); ++i) {
-            if (burstFired_[i] == 0 && settings.bursts[i].time <= reach + kTimeTolerance) {
+            if (burstFired_[i] == 0 && settings.bursts[i].time <= reach + kClockTolerance) {
                 burstFired_[i] = 1;
                 emit(settings.bursts[i].count);
             }
         }
-        if (end + kTimeTolerance < duration) {
+        if (end + kClockTolerance < duration) {
             cycleTime_ = end;
             return;
         }

@@ -7,9 +7,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-constexpr double kClockTolerance = 1e-6;
-}
 
 void InvokeScheduler::add(Component& owner, std::string name, double delay, double rate) {
     calls_.push_back(

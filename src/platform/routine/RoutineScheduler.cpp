@@ -13,9 +13,6 @@ namespace detail {
 extern RoutineScheduler* gActiveScheduler;
 }
 
-namespace {
-constexpr double kClockTolerance = 1e-6;
-}
 
 struct RoutineScheduler::Entry {
     std::uint64_t id = 0;

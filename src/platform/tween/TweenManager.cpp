@@ -11,9 +11,6 @@
 namespace platform {
 namespace {
 
-// The engine's own tolerance for comparing clocks, so 120 frames of 1/60 s complete a 2 s tween on the 120th.
-constexpr double kClockTolerance = 1e-6;
-
 // Process-wide, so a handle kept from an earlier engine never names a tween of a later one.
 std::uint64_t gNextTweenId = 1;
 
