@@ -41,13 +41,9 @@ RenderSystem* RenderSystem::current() {
 
 SDL_Window* RenderSystem::createWindow(const char* title, int width, int height, std::uint32_t flags) {
     flags |= SDL_WINDOW_OPENGL;
-    gl::GlContext::requestAttributes(4);
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (window == nullptr) {
-        gl::GlContext::requestAttributes(0);
-        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    }
-    return window;
+    // The back buffer is plain: the renderer multisamples the scene in a framebuffer of its own.
+    gl::GlContext::requestAttributes();
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
 bool RenderSystem::adopt(std::unique_ptr<gl::GlContext> context, const std::string& error) {

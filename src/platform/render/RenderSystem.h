@@ -82,8 +82,8 @@ public:
     /// The open renderer, or nullptr.
     static RenderSystem* current();
 
-    /// Creates a window (hidden or shown per `flags`, SDL_WINDOW_OPENGL added) ready for openWindow(): with
-    /// 4x multisampling when the display offers it, else without. nullptr with SDL's error when none opens.
+    /// Creates a window (hidden or shown per `flags`, SDL_WINDOW_OPENGL added) ready for openWindow(), its
+    /// back buffer plain (multisampling happens in the renderer). nullptr with SDL's error when none opens.
     static SDL_Window* createWindow(const char* title, int width, int height, std::uint32_t flags);
     /// Opens on the game's window (from createWindow), drawing every frame; vsync when asked and offered.
     /// False, with one log line, when no GL 3.3 core context can be had.
@@ -103,7 +103,8 @@ public:
 
     /// Draw in every frame's render phase (windows) or only on request (headless, the default).
     void setDrawEveryFrame(bool every) { everyFrame_ = every; }
-    /// Multisampling of the headless frame: 4 by default, 0 for none; screenshots are smoother with it.
+    /// Multisampling of the scene's geometry, window or headless: 4 by default, 0 for none (the UI is
+    /// drawn without it, its edges being smooth in its images already).
     void setSamples(int samples);
 
     /// The engine's phase 7: draws the frame when drawing every frame.

@@ -46,6 +46,21 @@ TEST_F(RenderUi, ImagesCoverTheSceneInListOrder) {
     EXPECT_EQ(frame->getPixel(kWidth - 5, kHeight / 2), Color::red()) << "the scene shows where no UI is";
 }
 
+TEST_F(RenderUi, UiLiesOnTopOfAMultisampledSceneAndAFrameOfUiAlone) {
+    renderer->setSamples(4);
+    add<platform::Image>("Left", RectDef::stretch(0, 0, kWidth / 2, 0))->color = Color::green();
+    platform::TexturePtr frame = draw();
+    EXPECT_EQ(frame->getPixel(5, kHeight / 2), Color::green());
+    EXPECT_EQ(frame->getPixel(kWidth - 5, kHeight / 2), Color::blue()) << "the camera's clear shows beside the UI";
+
+    // With geometry the scene goes through the multisampled buffer: the UI must still end on top of it.
+    addMesh("Wall", render_test::quad(20, 20),
+            platform::makeMaterial("Red", platform::ShaderKind::Unlit, Color::red()));
+    frame = draw();
+    EXPECT_EQ(frame->getPixel(5, kHeight / 2), Color::green());
+    EXPECT_EQ(frame->getPixel(kWidth - 5, kHeight / 2), Color::red());
+}
+
 TEST_F(RenderUi, FilledImageShowsItsFillFromItsOrigin) {
     struct Case {
         platform::FillOrigin origin;

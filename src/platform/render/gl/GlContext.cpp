@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 namespace platform::gl {
-void GlContext::requestAttributes(int samples) {
+void GlContext::requestAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 namespace {
@@ -51,7 +51,7 @@ std::unique_ptr<GlContext> GlContext::createOffscreen(std::string_view videoDriv
             startedVideo = true;
         }
         std::unique_ptr<GlContext> made(new GlContext());
-        requestAttributes(0);
+        requestAttributes();
         // The window only carries the context: drawing goes to the renderer's own framebuffer.
         made->window_ = SDL_CreateWindow("slime offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (made->window_ == nullptr) {

@@ -25,9 +25,10 @@ public:
     /// in `error` when SDL, the window or a 3.3 core context cannot be had. Starts SDL's video for itself
     /// unless it is running already.
     static std::unique_ptr<GlContext> createOffscreen(std::string_view videoDriver, std::string& error);
-    /// Sets SDL's GL attributes for a 3.3 core context with depth and `samples` x multisampling (0: none);
-    /// must come before the window is created, as the window's pixel format depends on them.
-    static void requestAttributes(int samples);
+    /// Sets SDL's GL attributes for a 3.3 core context with a depth buffer and no multisampling (the
+    /// renderer multisamples in a framebuffer of its own); must come before the window is created, as
+    /// the window's pixel format depends on them.
+    static void requestAttributes();
     /// A context on `window` (made with SDL_WINDOW_OPENGL after requestAttributes), with vsync when asked
     /// and available.
     static std::unique_ptr<GlContext> createForWindow(SDL_Window* window, bool vsync, std::string& error);

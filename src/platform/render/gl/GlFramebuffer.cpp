@@ -45,15 +45,16 @@ void GlFramebuffer::release() {
     glDeleteRenderbuffers(4, renderbuffers);
     plain_ = plainColor_ = plainDepth_ = multi_ = multiColor_ = multiDepth_ = 0;
     width_ = height_ = samples_ = 0;
+    made_ = false;
 }
 
-bool GlFramebuffer::ensure(int width, int height, int samples, std::string& error) {
+bool GlFramebuffer::ensure(int width, int height, int samples, bool onWindow, std::string& error) {
     samples = samples > 1 ? samples : 0;
-    if (plain_ != 0 && width == width_ && height == height_ && samples == samples_) {
+    if (made_ && width == width_ && height == height_ && samples == samples_ && onWindow == onWindow_) {
         return true;
     }
     release();
-    if (!makeTarget(plain_, plainColor_, plainDepth_, width, height, 0, error)) {
+    if (!onWindow && !makeTarget(plain_, plainColor_, plainDepth_, width, height, 0, error)) {
         release();
         return false;
     }
@@ -64,21 +65,22 @@ bool GlFramebuffer::ensure(int width, int height, int samples, std::string& erro
     width_ = width;
     height_ = height;
     samples_ = samples;
+    onWindow_ = onWindow;
+    made_ = true;
     return true;
 }
 
-void GlFramebuffer::bindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multi_ != 0 ? multi_ : plain_);
+void GlFramebuffer::bindForDrawing(bool multisampled) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled && multi_ != 0 ? multi_ : plain_);
 }
 
 void GlFramebuffer::resolve() const {
-    if (multi_ == 0) {
-        return;
+    if (multi_ != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
 }
 
 std::vector<std::uint8_t> readPixels(GLuint framebuffer, int width, int height) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The offscreen frame: a colour and depth framebuffer of the screen's size that a headless run draws
-// into, optionally multisampled (then resolved into a plain one for reading). Window runs draw into the
-// window's back buffer instead and need none of this.
+// Where a frame is drawn. The plain target holds the finished frame: the renderer's own colour and
+// depth framebuffer in a headless run, the window's back buffer (framebuffer 0) in a windowed one.
+// With samples, a multisampled framebuffer of the same size sits beside it for the scene's geometry
+// and is resolved into the plain target before the UI draws on top.
 
 #include <epoxy/gl.h>
 
@@ -19,14 +20,18 @@ public:
     GlFramebuffer(const GlFramebuffer&) = delete;
     GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-    /// Makes the framebuffers width x height with `samples` (0 or 1: none), remaking them when either
-    /// changed; false with the reason when GL refuses.
-    bool ensure(int width, int height, int samples, std::string& error);
-    /// Binds the framebuffer that draws go to.
-    void bindForDrawing() const;
-    /// Copies the multisampled frame into the readable one (nothing when not multisampled).
+    /// Makes the framebuffers width x height with `samples` (0 or 1: none), remaking them when any of
+    /// the three changed; with `onWindow` the plain target is the window's back buffer and only the
+    /// multisampled one is made. False with the reason when GL refuses.
+    bool ensure(int width, int height, int samples, bool onWindow, std::string& error);
+    /// Binds the multisampled framebuffer when there is one and `multisampled` asks for it, else the
+    /// plain one.
+    void bindForDrawing(bool multisampled) const;
+    /// Copies the multisampled frame into the plain one and leaves the plain one bound for drawing.
     void resolve() const;
-    /// The framebuffer holding the finished frame.
+    /// True when a multisampled framebuffer exists beside the plain one.
+    bool multisampled() const { return multi_ != 0; }
+    /// The framebuffer holding the finished frame (0: the window's back buffer).
     GLuint readable() const { return plain_; }
     /// Pixels across, 0 before ensure() succeeded.
     int width() const { return width_; }
@@ -45,6 +50,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;
+    bool onWindow_ = false;
+    bool made_ = false;
 };
 
 /// Reads the colour of `framebuffer` (0: the window's back buffer), rows bottom-up, RGBA8.

@@ -90,14 +90,11 @@ GlFrameStats GlRenderer::stats() const {
 bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     if (context_->drawsToWindow()) {
         context_->drawableSize(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else {
-        std::string error;
-        if (!framebuffer_.ensure(width, height, samples_, error)) {
-            Log::error("the frame cannot be drawn: " + error);
-            return false;
-        }
-        framebuffer_.bindForDrawing();
+    }
+    std::string error;
+    if (!framebuffer_.ensure(width, height, samples_, context_->drawsToWindow(), error)) {
+        Log::error("the frame cannot be drawn: " + error);
+        return false;
     }
     width_ = width;
     height_ = height;
@@ -114,6 +111,11 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
 
     gatherSceneItems(engine, items_);
+    // Only scene geometry has edges to smooth: the UI's come anti-aliased in its sprites and glyphs, so
+    // it draws after the resolve, and a frame of UI alone never touches the multisampled buffer. That
+    // also spares a software rasteriser the resolve blit, whose shader it compiles on first use.
+    const bool multisampled = framebuffer_.multisampled() && (!items_.meshes.empty() || !items_.particles.empty());
+    framebuffer_.bindForDrawing(multisampled);
     const Light* light = Light::main();
     if (light != nullptr) {
         view_.lightDirection = light->direction();
@@ -132,12 +134,12 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     for (const Camera* camera : cameras) {
         drawCamera(*camera);
     }
+    if (multisampled) {
+        framebuffer_.resolve();
+    }
     drawCalls_ += ui_->draw(width, height, shaders_.program(ProgramKind::Ui), *textures_, frame_);
 
     glBindVertexArray(0);
-    if (!context_->drawsToWindow()) {
-        framebuffer_.resolve();
-    }
     if (frame_ % kEvictEvery == 0) {
         meshes_->evictUnused(frame_, kMeshMaxAge);
         textures_->evictUnused(frame_, kTextureMaxAge);
@@ -272,7 +274,7 @@ std::vector<std::uint8_t> GlRenderer::readFrame(int& width, int& height) {
         width = height = 0;
         return {};
     }
-    return readPixels(context_->drawsToWindow() ? 0 : framebuffer_.readable(), width_, height_);
+    return readPixels(framebuffer_.readable(), width_, height_);
 }
 
 } // namespace platform::gl

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/gl/MipChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +44,15 @@ void GlTextureCache::upload(const Texture& texture, Entry& entry) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels().data());
     const bool linear = texture.filter() == TextureFilter::Linear;
+    int levels = 1;
     if (linear) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        for (const MipLevel& level : mipChainBelow(texture.pixels(), texture.width(), texture.height())) {
+            glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+        }
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture.wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
