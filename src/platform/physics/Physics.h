@@ -30,6 +30,10 @@
 // steps Bullet by exactly the fixed step, then sets every awake dynamic body's object to the body's
 // new pose, then finds trigger contacts and calls the game. Nothing in the game runs while Bullet runs.
 //
+// Resting. The contact solver makes 6 passes per fixed step (PhysicsWorld::setSolverIterations). A body
+// that stays under 0.1 units/s and 0.1 rad/s for 2 s falls asleep together with the bodies it touches
+// (bodies merely near it do not count) and wakes when one of them is touched, pushed or moved by hand.
+//
 // Ray casts return the nearest hit within a distance (endless by default) on a layer mask (all layers
 // but 2, "Ignore Raycast", by default), skipping triggers unless asked. A ray that starts inside a solid
 // shape does not hit that shape; mesh colliders are hit on their front faces only. The pointer pick is

@@ -58,6 +58,14 @@ void PhysicsWorld::setGravity(Vector3 gravity) {
     state_->setGravity(gravity);
 }
 
+int PhysicsWorld::solverIterations() const {
+    return state_->solverIterations();
+}
+
+void PhysicsWorld::setSolverIterations(int iterations) {
+    state_->setSolverIterations(iterations);
+}
+
 void PhysicsWorld::fixedStep(float dt) {
     state_->step(dt);
     // Collected after the step, delivered after the collection: game code never runs inside Bullet.

@@ -36,6 +36,10 @@ public:
     /// Acceleration of every body that uses gravity; (0, -9.81, 0) by default.
     Vector3 gravity() const;
     void setGravity(Vector3 gravity);
+    /// Passes of the contact solver per fixed step: more make stacks stiffer and cost more; 6 by default.
+    /// Values below 1 log one line and are ignored.
+    int solverIterations() const;
+    void setSolverIterations(int iterations);
 
     /// Moves every changed shape to its object, steps the simulation, moves the dynamic bodies' objects,
     /// then calls trigger enter and exit (after the step, never from inside Bullet).

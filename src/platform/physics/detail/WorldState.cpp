@@ -5,9 +5,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/ContactIslands.h"
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 namespace platform::detail {
 namespace {
@@ -23,6 +25,9 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
+// As many as the engine we model runs by default; Bullet's own 10 buy stiffness small pieces do not need.
+constexpr int kDefaultSolverIterations = 6;
+
 btTransform placement(const ColliderPose& pose, Vector3 center) {
     return btTransform(toBt(pose.rotation), toBt(pose.placePoint(center)));
 }
@@ -34,9 +39,14 @@ WorldState::WorldState(std::uint32_t serial)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(
+          std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     world_->setGravity(toBt(gravity_));
+    world_->getSolverInfo().m_numIterations = kDefaultSolverIterations;
+    for (const int mesh : {SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE}) {
+        dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, mesh, &boxMesh_);
+        dispatcher_->registerCollisionCreateFunc(mesh, BOX_SHAPE_PROXYTYPE, &boxMesh_);
+    }
     // Static shapes are moved by hand when their objects move (sync), so the step need not refresh
     // the boxes of hundreds of shapes that never move.
     world_->setForceUpdateAllAabbs(false);
@@ -488,6 +498,19 @@ void WorldState::setGravity(Vector3 gravity) {
             b.body->activate(true);
         }
     }
+}
+
+int WorldState::solverIterations() const {
+    return world_->getSolverInfo().m_numIterations;
+}
+
+void WorldState::setSolverIterations(int iterations) {
+    if (iterations < 1) {
+        Log::error("Physics solver iterations must be at least 1, not " + std::to_string(iterations) + "; kept " +
+                   std::to_string(solverIterations()));
+        return;
+    }
+    world_->getSolverInfo().m_numIterations = iterations;
 }
 
 void WorldState::wakeBodiesIn(const btVector3& min, const btVector3& max) {

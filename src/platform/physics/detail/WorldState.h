@@ -16,10 +16,17 @@
 // Collision filter groups: static shapes never pair with static or kinematic ones, kinematic bodies
 // pair only with dynamic ones, triggers pair with nothing (their overlaps are found by contact tests
 // after the step), so the simulation does no work for shapes that cannot react.
+//
+// Contacts and islands. Box-versus-mesh pairs get their contacts from BoxMeshCollision (registered on
+// the dispatcher for both orders), which gives a box resting on many small triangles one steady set of
+// points; every other pair, and every contact test, is Bullet's own. The Bullet world is a DynamicsWorld:
+// its islands join bodies that touch, not bodies whose boxes overlap, so bodies near a moving one still
+// fall asleep, and all awake islands are solved in one batch.
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderPose.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/BoxMeshCollision.h"
 #include "platform/physics/detail/ShapeBuild.h"
 #include "platform/physics/detail/TransformChanges.h"
 #include "platform/physics/detail/TriggerContacts.h"
@@ -92,6 +99,9 @@ public:
 
     Vector3 gravity() const { return gravity_; }
     void setGravity(Vector3 gravity);
+    /// Passes of the contact solver per step; values below 1 log one line and are ignored.
+    int solverIterations() const;
+    void setSolverIterations(int iterations);
 
     /// Brings every proxy up to date with its component and its object's transform.
     void sync();
@@ -143,6 +153,7 @@ private:
     std::uint32_t serial_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
 
+    BoxMeshCollision::CreateFunc boxMesh_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
