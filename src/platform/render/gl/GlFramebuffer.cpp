@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlFramebuffer.h"
 
+#include <cassert>
+
 namespace platform::gl {
 namespace {
 
@@ -45,12 +47,12 @@ void GlFramebuffer::release() {
     glDeleteRenderbuffers(4, renderbuffers);
     plain_ = plainColor_ = plainDepth_ = multi_ = multiColor_ = multiDepth_ = 0;
     width_ = height_ = samples_ = 0;
-    made_ = false;
 }
 
 bool GlFramebuffer::ensure(int width, int height, int samples, bool onWindow, std::string& error) {
+    assert(width > 0 && height > 0 && "a frame has pixels");
     samples = samples > 1 ? samples : 0;
-    if (made_ && width == width_ && height == height_ && samples == samples_ && onWindow == onWindow_) {
+    if (width_ != 0 && width == width_ && height == height_ && samples == samples_ && onWindow == onWindow_) {
         return true;
     }
     release();
@@ -66,7 +68,6 @@ bool GlFramebuffer::ensure(int width, int height, int samples, bool onWindow, st
     height_ = height;
     samples_ = samples;
     onWindow_ = onWindow;
-    made_ = true;
     return true;
 }
 

@@ -20,9 +20,9 @@ public:
     GlFramebuffer(const GlFramebuffer&) = delete;
     GlFramebuffer& operator=(const GlFramebuffer&) = delete;
 
-    /// Makes the framebuffers width x height with `samples` (0 or 1: none), remaking them when any of
-    /// the three changed; with `onWindow` the plain target is the window's back buffer and only the
-    /// multisampled one is made. False with the reason when GL refuses.
+    /// Makes the framebuffers width x height (each above 0, asserted) with `samples` (0 or 1: none), remaking them when
+    /// any of the three changed; with `onWindow` the plain target is the window's back buffer and only the multisampled
+    /// one is made. False with the reason when GL refuses.
     bool ensure(int width, int height, int samples, bool onWindow, std::string& error);
     /// Binds the multisampled framebuffer when there is one and `multisampled` asks for it, else the
     /// plain one.
@@ -51,7 +51,6 @@ private:
     int height_ = 0;
     int samples_ = 0;
     bool onWindow_ = false;
-    bool made_ = false;
 };
 
 /// Reads the colour of `framebuffer` (0: the window's back buffer), rows bottom-up, RGBA8.

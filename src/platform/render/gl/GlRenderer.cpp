@@ -91,6 +91,9 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     if (context_->drawsToWindow()) {
         context_->drawableSize(width, height);
     }
+    if (width <= 0 || height <= 0) {
+        return false; // a minimised window: nothing to draw into
+    }
     std::string error;
     if (!framebuffer_.ensure(width, height, samples_, context_->drawsToWindow(), error)) {
         Log::error("the frame cannot be drawn: " + error);
