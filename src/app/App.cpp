@@ -17,7 +17,13 @@ namespace slime::app {
 App::App() = default;
 
 App::~App() {
+    // The end of the run is the one point where every part that reads a setting has had its chance,
+    // however late it reads (a scene loaded last, an ad unit loaded once).
+    const bool ran = engine_ != nullptr;
     engine_.reset();
+    if (ran) {
+        platform::BuildSettings::reportUnread();
+    }
     physics_.reset();
     ui_.reset();
     render_.reset();
@@ -27,6 +33,7 @@ App::~App() {
     if (logFileOpen_) {
         platform::Log::setFile("");
     }
+    platform::Log::keepLines(keptLinesBefore_);
 }
 
 bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes, std::string& error) {
@@ -34,6 +41,9 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     // A run in the same process as an earlier one (tests) must not see the earlier run's statics.
     platform::StaticReset::resetAll();
     platform::Log::clear();
+    // Only a scenario asks the log for its lines; a player's window may run for hours and keeps none.
+    keptLinesBefore_ = platform::Log::keptLinesLimit();
+    platform::Log::keepLines(options.headless ? platform::Log::kDefaultKeptLines : 0);
 
     if (!options.log.empty()) {
         std::error_code ignored; // setFile reports a folder that cannot be made

@@ -16,12 +16,15 @@
 // window, offline and silent in a headless run), and the renderer, closed: the window opens it on its
 // GL window, a headless run on SDL's offscreen driver when a scenario first asks for a screenshot.
 // Destroying the App ends the run: the engine goes first (its objects may still write preferences),
-// then the renderer and its GL context, then Prefs lets go of the store and the log file is closed.
+// then every build setting that nothing read is named in the log, then the renderer and its GL context
+// go, Prefs lets go of the store and the log file is closed. A headless run keeps the newest
+// Log::kDefaultKeptLines log lines in memory for the scenario's checks; a window run keeps none.
 // One App at a time, like the engine.
 
 #include "app/ProgramOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::RenderSystem> render_;
     bool logFileOpen_ = false;
+    size_t keptLinesBefore_ = platform::Log::kDefaultKeptLines; ///< the log's limit, restored at the end
 };
 
 } // namespace slime::app

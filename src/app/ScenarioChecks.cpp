@@ -142,12 +142,17 @@ Found checkLog(const Command& c) {
             break;
         }
     }
-    if ((match != nullptr) == wanted) {
-        return std::nullopt;
-    }
     const std::string what = events ? "event" : "plain or error line";
-    return match == nullptr ? "no " + what + " contains " + quote(c.text)
-                            : "the " + what + " " + quote(match->text) + " was written";
+    if (match != nullptr) {
+        return wanted ? std::nullopt : Found("the " + what + " " + quote(match->text) + " was written");
+    }
+    // The lines the log let go may have held the text, so without a match neither answer is certain.
+    if (const size_t dropped = platform::Log::droppedLines(); dropped > 0) {
+        return "no kept " + what + " contains " + quote(c.text) + ", and the " + std::to_string(dropped) +
+               " oldest lines, which are no longer kept, cannot be searched (the log keeps the newest " +
+               std::to_string(platform::Log::keptLinesLimit()) + ")";
+    }
+    return wanted ? Found("no " + what + " contains " + quote(c.text)) : std::nullopt;
 }
 
 } // namespace

@@ -122,8 +122,17 @@ public:
             fail("SECONDS must not be negative");
         }
         // Also keeps the frame count well inside an int.
-        if (v > 3600) {
-            fail("SECONDS must be at most 3600");
+        if (v > kMaxSeconds) {
+            fail("SECONDS must be at most " + std::to_string(kMaxSeconds));
+        }
+        return v;
+    }
+    // As many frames as the longest wait runs, so neither can keep a run busy for longer than the other.
+    int frameCount(size_t i) const {
+        const int v = whole(i, "N", 0);
+        if (v > kMaxFrames) {
+            fail("N must be at most " + std::to_string(kMaxFrames) + " (" + std::to_string(kMaxSeconds) +
+                 " seconds of frames)");
         }
         return v;
     }
@@ -265,7 +274,7 @@ Command parseLine(const std::vector<Word>& words) {
         const LineReader r(words, "frames N");
         r.expectCount(1);
         c.kind = CommandKind::Frames;
-        c.number = r.whole(0, "N", 0);
+        c.number = r.frameCount(0);
     } else if (verb == "click") {
         parsePointer(c, LineReader(words, "click NAME | click X Y"), CommandKind::Click);
     } else if (verb == "press") {

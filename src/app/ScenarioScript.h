@@ -5,7 +5,8 @@
 // separated by spaces and "..." quotes text (\" and \\ inside quotes). NAME is an object name or a path
 // `a/b/c` of an object and its direct parents, bare or quoted.
 //
-//     wait SECONDS | frames N        run frames (wait: as many 1/60 s frames as reach SECONDS)
+//     wait SECONDS | frames N        run frames (wait: as many 1/60 s frames as reach SECONDS); at most
+//                                    an hour: SECONDS up to 3600, N up to 216000
 //     click NAME | click X Y         press and release over it (two frames: down, then up)
 //     press NAME | press X Y         the pointer goes down there and stays held (one frame)
 //     move NAME | move X Y           the held pointer moves there in one frame
@@ -38,6 +39,11 @@
 #include <vector>
 
 namespace slime::app {
+
+/// The longest `wait` (and `drag`) in seconds.
+inline constexpr int kMaxSeconds = 3600;
+/// The most frames one `frames` line runs: kMaxSeconds of 1/60 s frames.
+inline constexpr int kMaxFrames = kMaxSeconds * 60;
 
 /// One kind per command word (and per `expect` form) of the language.
 enum class CommandKind {
