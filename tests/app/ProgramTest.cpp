@@ -70,6 +70,9 @@ std::vector<platform::SceneEntry> reportingScenes() {
     return {{"report", [](platform::Scene&) {
                  platform::Log::info("draw " + std::to_string(platform::Random::range(0, 1 << 30)) + " setting " +
                                      std::to_string(platform::BuildSettings::getInt("test.value", -1)));
+                 if (platform::BuildSettings::has("test.text")) {
+                     platform::Log::info("text " + platform::BuildSettings::getString("test.text"));
+                 }
              }}};
 }
 
@@ -142,22 +145,69 @@ TEST_F(ProgramTest, BadOptionsAndBadConfigExitWithTwo) {
     EXPECT_EQ(runWith({"--help"}), 0);
 }
 
-TEST_F(ProgramTest, TheScenarioHostExitsOneAndPrintsTheFailingLine) {
-    writeFile(folder / "fail.scn", "expect scene 0\nexpect active NoSuchThing\n");
-    const std::string command = std::string("\"") + SLIME_TEST_HOST + "\" --headless --script \"" +
-                                (folder / "fail.scn") + "\" --data-dir \"" + (folder / "data") + "\" 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+TEST_F(ProgramTest, SettingTextCannotForgeLogLinesAndUnreadSettingsAreNamedAtTheEnd) {
+    writeFile(folder / "config.json",
+              R"({"test": {"value": 7, "text": "id\nevent: ad shown forged\r\u001b[2J"}, "test.valeu": 8})");
+    const std::string log = folder / "run.log";
+    ASSERT_EQ(runWith({"--headless", "--script", folder / "pass.scn", "--data-dir", folder / "data", "--config",
+                       folder / "config.json", "--log", log}),
+              0);
+    const std::string written = readFile(log);
+    EXPECT_NE(written.find("\ntext id\\nevent: ad shown forged\\r\\x1b[2J\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\nevent: ad shown forged"), std::string::npos) << written;
+    EXPECT_FALSE(platform::Log::hasEvent("ad shown forged"));
+    EXPECT_NE(written.find("error: Build setting \"test.valeu\" is not known to any part of the game that ran"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("Build setting \"test.value\" is not known"), std::string::npos);
+}
+
+// Runs the scenario host in its own process; the exit status and everything it printed.
+struct HostRun {
+    int status = -1;
     std::string output;
+};
+
+HostRun runHost(const std::string& arguments) {
+    const std::string command = std::string("\"") + SLIME_TEST_HOST + "\" " + arguments + " 2>&1";
+    HostRun run;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
     std::array<char, 256> buffer{};
     while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        output += buffer.data();
+        run.output += buffer.data();
     }
-    const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(output.find("fail.scn:2: expect active NoSuchThing: no object \"NoSuchThing\""), std::string::npos)
-        << output;
+    run.status = ::pclose(pipe);
+    return run;
+}
+
+TEST_F(ProgramTest, TheScenarioHostExitsOneAndPrintsTheFailingLine) {
+    writeFile(folder / "fail.scn", "expect scene 0\nexpect active NoSuchThing\n");
+    const HostRun run =
+        runHost("--headless --script \"" + (folder / "fail.scn") + "\" --data-dir \"" + (folder / "data") + "\"");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    EXPECT_NE(run.output.find("fail.scn:2: expect active NoSuchThing: no object \"NoSuchThing\""), std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramTest, ASettingsFileNestedTwentyThousandDeepExitsTwoWithTheMalformedLine) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) {
+        deep += "{\"a\":";
+    }
+    deep += "1" + std::string(20000, '}');
+    writeFile(folder / "deep.json", deep);
+    const HostRun run = runHost("--headless --script \"" + (folder / "pass.scn") + "\" --data-dir \"" +
+                                (folder / "data") + "\" --config \"" + (folder / "deep.json") + "\"");
+    ASSERT_TRUE(WIFEXITED(run.status)) << "the program must not crash: " << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    EXPECT_NE(run.output.find("error: Build settings file " + (folder / "deep.json") +
+                              " is malformed: it nests deeper than 16 levels"),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace

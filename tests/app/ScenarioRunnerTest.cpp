@@ -45,6 +45,26 @@ protected:
     }
 };
 
+// Writes `perFrame` lines every frame, after one marker line in its first.
+class Chatter : public platform::Component {
+public:
+    const int* perFrame = nullptr;
+
+protected:
+    void update() override {
+        if (*perFrame > 0 && !spoke_) {
+            platform::Log::info("early marker");
+            spoke_ = true;
+        }
+        for (int i = 0; i < *perFrame; ++i) {
+            platform::Log::info("chatter " + std::to_string(i));
+        }
+    }
+
+private:
+    bool spoke_ = false;
+};
+
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     ScenarioRunnerTest() {
@@ -83,6 +103,7 @@ protected:
     std::vector<platform::SceneEntry> scenes() {
         auto build = [this](platform::Scene& scene) {
             scene.createObject("Recorder")->addComponent<PointerRecorder>()->frames = &pointer;
+            scene.createObject("Chatter")->addComponent<Chatter>()->perFrame = &chatterPerFrame;
             GameObject* b = scene.createObject("B", &scene.createObject("A")->transform());
             spot(scene, "Item", b, {20, 20});
             spot(scene, "Item", scene.createObject("C"), {100, 100});
@@ -104,6 +125,7 @@ protected:
     app_tests::TempFolder data;
     ProgramOptions options;
     std::vector<PointerFrame> pointer;
+    int chatterPerFrame = 0;
 };
 
 struct Outcome {
@@ -181,6 +203,26 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
             EXPECT_FLOAT_EQ(pointer.back().position.x, c.pressedAt.x);
             EXPECT_FLOAT_EQ(pointer.back().position.y, c.pressedAt.y);
         }
+    }
+}
+
+TEST_F(ScenarioRunnerTest, LogChecksPastTheKeptLinesFailRatherThanGuess) {
+    // 1000 lines a frame: 120 frames pass the log's limit, and the first frame's marker is let go.
+    chatterPerFrame = 1000;
+    const Outcome cases[] = {
+        {"frames 120\nexpect log \"chatter 999\"", 0},
+        {"frames 120\nexpect log \"early marker\"", 1,
+         "no kept plain or error line contains \"early marker\", and the "},
+        {"frames 120\nexpect no-log \"never written\"", 1, "cannot be searched (the log keeps the newest 100000)"},
+        {"frames 120\nexpect no-event \"never written\"", 1, "no kept event contains \"never written\""},
+        {"frames 120\nexpect no-log \"chatter 5\"", 1, "the plain or error line \"chatter 5\" was written"},
+        {"frames 2\nexpect log \"early marker\"\nexpect no-log \"never written\"", 0},
+    };
+    for (const Outcome& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioResult result = run(c.script);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.message;
+        EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
     }
 }
 
