@@ -34,7 +34,7 @@ struct LogLine {
 class Log {
 public:
     /// How many lines are kept in memory unless keepLines() says otherwise: generous for any scenario,
-    /// about 10 MB at most.
+    /// about 13 MB of lines 70 characters long (bench/log_lines.cpp).
     static constexpr size_t kDefaultKeptLines = 100000;
 
     /// Writes a plain debug line.
