@@ -12,8 +12,9 @@
 // writes one error line, as any content error does.
 //
 // Every read (has() included) records the name it asks for, so the names the game knows are exactly
-// the ones its readers use, wherever they are. At the end of a run reportUnread() writes one line for
-// each setting of the file that nothing read: a misspelt name does not go unnoticed.
+// the ones its readers use, wherever they are. The program calls reportUnread() at the end of a run,
+// when every reader has had its chance, and it writes one line for each setting of the file that
+// nothing read: a misspelt name does not go unnoticed.
 //
 // The settings are process-wide and StaticReset::resetAll() empties them and the record of reads.
 // Main thread only.
