@@ -5,7 +5,8 @@
 //
 // expect active/inactive look among every object, active or not: `active` holds when some match is
 // active in the hierarchy, `inactive` when matches exist and none is. expect interactable and text ask
-// UiQueries about the first active match, else the first match. expect pref compares in the kind the
+// UiQueries about the first active match, else the first match; expect volume reads the audio source on
+// that object, within 1e-3. expect pref compares in the kind the
 // store holds: an int exactly, a float within 1e-4 (relative above 1), a string as text.
 
 #include "app/ScenarioScript.h"
