@@ -3,8 +3,8 @@
 
 #include "assets/sounds/GameClips.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioLimiter.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/detail/Limiter.h"
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +69,7 @@ void BM_MixOneSecond(benchmark::State& state) {
 
 // The mixer's last stage alone, on a mix that keeps it busy (loud, so the gain moves all the time).
 void BM_LimitOneSecond(benchmark::State& state) {
-    platform::detail::Limiter limiter(AudioMixer::kCeiling, AudioMixer::kReleaseSeconds, AudioMixer::kSampleRate);
+    platform::AudioLimiter limiter(AudioMixer::kCeiling, AudioMixer::kReleaseSeconds, AudioMixer::kSampleRate);
     std::vector<float> loud(static_cast<size_t>(AudioMixer::kSampleRate) * AudioMixer::kChannels);
     for (size_t i = 0; i < loud.size(); ++i) {
         loud[i] = (1.0f + 0.8f * static_cast<float>(std::sin(0.0003 * static_cast<double>(i)))) *

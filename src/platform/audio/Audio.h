@@ -35,6 +35,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioLimiter.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/detail/Limiter.h"
+#include "platform/audio/AudioLimiter.h"
 
 #include <array>
 #include <atomic>
@@ -29,7 +29,7 @@ struct MixVoice {
 /// new to it or its generation moved on. Mixing never allocates and never frees a clip.
 ///
 /// Level: every voice is mixed at kHeadroom times its volume, and the sum passes a look-ahead limiter
-/// (detail/Limiter.h) that holds it at or below kCeiling, so overlapping sounds never clip; the limiter
+/// (AudioLimiter.h) that holds it at or below kCeiling, so overlapping sounds never clip; the limiter
 /// delays the sound by kLatencyFrames.
 class AudioMixer {
 public:
@@ -43,7 +43,7 @@ public:
     /// Time constant of the mix's return to full gain after a loud moment.
     static constexpr float kReleaseSeconds = 0.1f;
     /// Frames by which the mix trails the voices' cursors (2 ms).
-    static constexpr int kLatencyFrames = detail::Limiter::kLatency;
+    static constexpr int kLatencyFrames = AudioLimiter::kLatency;
     /// Voices beyond this many in one publication are left out (the first ones by key are kept).
     static constexpr int kMaxVoices = 64;
 
@@ -85,7 +85,7 @@ private:
     // Mixing thread only: cursors_[i] follows slots_[front_].voices[i].
     std::vector<Cursor> cursors_;
     std::vector<Cursor> scratch_;
-    detail::Limiter limiter_{kCeiling, kReleaseSeconds, kSampleRate};
+    AudioLimiter limiter_{kCeiling, kReleaseSeconds, kSampleRate};
 };
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/audio/detail/Limiter.h"
+#include "platform/audio/AudioLimiter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-using platform::detail::Limiter;
+using platform::AudioLimiter;
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Limited {
     std::vector<float> out;
     std::vector<float> gains;
 };
-Limited limit(Limiter& limiter, std::vector<float> in) {
+Limited limit(AudioLimiter& limiter, std::vector<float> in) {
     Limited run{std::move(in), {}};
     const int frames = static_cast<int>(run.out.size() / 2);
     for (int at = 0, block = 1; at < frames; at += block, block = block % 700 + 37) {
@@ -43,18 +43,18 @@ Limited limit(Limiter& limiter, std::vector<float> in) {
     return run;
 }
 
-TEST(Limiter, SoundBelowTheCeilingPassesUnchangedOnlyDelayed) {
-    Limiter limiter(kCeiling, kRelease, kRate);
+TEST(AudioLimiter, SoundBelowTheCeilingPassesUnchangedOnlyDelayed) {
+    AudioLimiter limiter(kCeiling, kRelease, kRate);
     const std::vector<float> in = sine(kRate / 2, [](int) { return 0.89f; });
     const Limited run = limit(limiter, in);
     for (size_t i = 0; i < in.size(); ++i) {
-        const float expected = i >= 2 * Limiter::kLatency ? in[i - 2 * Limiter::kLatency] : 0.0f;
+        const float expected = i >= 2 * AudioLimiter::kLatency ? in[i - 2 * AudioLimiter::kLatency] : 0.0f;
         ASSERT_EQ(run.out[i], expected) << "sample " << i;
     }
 }
 
 // A quiet sine with a loud part, from one frame long to a fifth of a second.
-TEST(Limiter, LoudPartsNeverPassTheCeilingAndTheGainRampsAndComesBack) {
+TEST(AudioLimiter, LoudPartsNeverPassTheCeilingAndTheGainRampsAndComesBack) {
     struct Case {
         float loud;
         int loudFrames;
@@ -65,7 +65,7 @@ TEST(Limiter, LoudPartsNeverPassTheCeilingAndTheGainRampsAndComesBack) {
         static Case current;
         current = c;
         constexpr int kStart = kRate / 10;
-        Limiter limiter(kCeiling, kRelease, kRate);
+        AudioLimiter limiter(kCeiling, kRelease, kRate);
         const int total = kStart + c.loudFrames + kRate;
         const std::vector<float> in =
             sine(total, [](int f) { return f >= kStart && f < kStart + current.loudFrames ? current.loud : 0.3f; });
@@ -81,25 +81,25 @@ TEST(Limiter, LoudPartsNeverPassTheCeilingAndTheGainRampsAndComesBack) {
         for (size_t f = 1; f < run.gains.size(); ++f) {
             steepest = std::max(steepest, std::abs(run.gains[f] - run.gains[f - 1]));
         }
-        EXPECT_LE(steepest, 1.0f / Limiter::kLookahead + 1e-6f) << "every change of gain is a ramp";
+        EXPECT_LE(steepest, 1.0f / AudioLimiter::kLookahead + 1e-6f) << "every change of gain is a ramp";
 
         // Half a second after the loud part has left the output, the quiet sine is back at its own level.
-        const int back = kStart + c.loudFrames + Limiter::kLatency + kRate / 2;
+        const int back = kStart + c.loudFrames + AudioLimiter::kLatency + kRate / 2;
         EXPECT_GT(run.gains[static_cast<size_t>(back)], 0.99f);
         for (int f = back; f < total; ++f) {
             const size_t i = static_cast<size_t>(2 * f);
-            ASSERT_NEAR(run.out[i], in[i - 2 * Limiter::kLatency], 0.01f * 0.3f) << "frame " << f;
+            ASSERT_NEAR(run.out[i], in[i - 2 * AudioLimiter::kLatency], 0.01f * 0.3f) << "frame " << f;
         }
     }
 }
 
-TEST(Limiter, ResetForgetsTheHeldSoundAndTheGain) {
-    Limiter limiter(kCeiling, kRelease, kRate);
+TEST(AudioLimiter, ResetForgetsTheHeldSoundAndTheGain) {
+    AudioLimiter limiter(kCeiling, kRelease, kRate);
     limit(limiter, sine(kRate / 10, [](int) { return 5.0f; }));
     limiter.reset();
     const Limited run = limit(limiter, sine(kRate / 10, [](int) { return 0.5f; }));
     EXPECT_EQ(run.gains.back(), 1.0f);
-    for (int f = 0; f < Limiter::kLatency; ++f) {
+    for (int f = 0; f < AudioLimiter::kLatency; ++f) {
         EXPECT_EQ(run.out[static_cast<size_t>(2 * f)], 0.0f);
     }
 }

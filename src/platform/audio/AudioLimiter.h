@@ -9,14 +9,14 @@
 // kLookahead frames. The average turns every gain drop into a straight ramp of kLookahead frames that
 // ends, at the latest, when the loud frame leaves the delay line; since every value averaged there is at
 // or below what that frame needs, the frame never passes the ceiling. Rises follow the release curve.
-// Nothing allocates; one Limiter serves one stream (the audio thread's).
+// Nothing allocates; one AudioLimiter serves one stream (the audio thread's).
 
 #include <array>
 #include <cstdint>
 
-namespace platform::detail {
+namespace platform {
 
-class Limiter {
+class AudioLimiter {
 public:
     /// Frames of look-ahead: the length of every gain drop, at 48 kHz 2 ms.
     static constexpr int kLookahead = 96;
@@ -25,7 +25,7 @@ public:
 
     /// `ceiling`: the highest output level (0..1]; `releaseSeconds`: the time constant with which the gain
     /// comes back once loud input has passed.
-    Limiter(float ceiling, float releaseSeconds, int sampleRate);
+    AudioLimiter(float ceiling, float releaseSeconds, int sampleRate);
 
     /// Limits `frames` stereo frames in place; the output is the input of kLatency frames earlier.
     void process(float* stereo, int frames);
@@ -52,4 +52,4 @@ private:
     std::int64_t frame_ = 0;
 };
 
-} // namespace platform::detail
+} // namespace platform

@@ -1,19 +1,19 @@
-#include "platform/audio/detail/Limiter.h"
+#include "platform/audio/AudioLimiter.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-namespace platform::detail {
+namespace platform {
 
-Limiter::Limiter(float ceiling, float releaseSeconds, int sampleRate)
+AudioLimiter::AudioLimiter(float ceiling, float releaseSeconds, int sampleRate)
     : ceiling_(ceiling),
       release_(static_cast<float>(1 - std::exp(-1.0 / (static_cast<double>(releaseSeconds) * sampleRate)))) {
     assert(ceiling > 0 && ceiling <= 1 && releaseSeconds > 0 && sampleRate > 0);
     reset();
 }
 
-void Limiter::reset() {
+void AudioLimiter::reset() {
     delay_.fill(0);
     averaged_.fill(1);
     sum_ = kLookahead;
@@ -24,7 +24,7 @@ void Limiter::reset() {
     frame_ = 0;
 }
 
-void Limiter::process(float* stereo, int frames) {
+void AudioLimiter::process(float* stereo, int frames) {
     for (int f = 0; f < frames; ++f, ++frame_) {
         float* io = stereo + 2 * f;
         const float peak = std::max(std::abs(io[0]), std::abs(io[1]));
@@ -61,4 +61,4 @@ void Limiter::process(float* stereo, int frames) {
     }
 }
 
-} // namespace platform::detail
+} // namespace platform
