@@ -62,8 +62,8 @@ void SoundManager::tweenMusicToDuckedVolume() {
     if (source == nullptr) {
         return;
     }
-    // A duck is over once its clip's end is reached; the routine that ends it may come a frame late or, by
-    // the clock tolerance, a hair early, and a duck whose routine never came still ends on time.
+    // A duck is over once its clip's end is reached, by the same clock test as the routine's wait; one
+    // whose routine never came (its object was deactivated meanwhile) stops counting all the same.
     const double now = platform::Engine::current().clock().gameTime;
     std::erase_if(duckEnds_, [now](double end) { return end <= now + platform::kClockTolerance; });
     const float to = std::ldexp(musicVolume_, -static_cast<int>(duckEnds_.size()));
