@@ -1,6 +1,7 @@
 #include "app/ScenarioChecks.h"
 
 #include "app/TargetLookup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/input/UiQueries.h"
 #include "platform/prefs/Prefs.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace slime::app {
 namespace {
@@ -75,6 +77,23 @@ Found checkText(const Command& c, const platform::Engine& engine) {
         return std::nullopt;
     }
     return quote(c.target.name) + " shows " + quote(*text);
+}
+
+Found checkVolume(const Command& c, const platform::Engine& engine) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
+    if (source == nullptr) {
+        return quote(c.target.name) + " has no audio source";
+    }
+    if (std::abs(source->volume() - c.volume) <= 1e-3) {
+        return std::nullopt;
+    }
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%.4g", static_cast<double>(source->volume()));
+    return quote(c.target.name) + " is at volume " + volume + (source->isPlaying() ? " (playing)" : " (stopped)");
 }
 
 // The store tells no kinds, but a key of another kind returns the caller's default: a value that comes
@@ -171,6 +190,8 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
         return checkInteractable(c, engine, false);
     case CommandKind::ExpectText:
         return checkText(c, engine);
+    case CommandKind::ExpectVolume:
+        return checkVolume(c, engine);
     case CommandKind::ExpectPref:
     case CommandKind::ExpectPrefMissing:
         return checkPref(c);

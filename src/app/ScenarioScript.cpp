@@ -200,7 +200,7 @@ void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
 void parseExpect(Command& c, const std::vector<Word>& words) {
     if (words.size() < 2 || words[1].quoted) {
         throw LineError("expect needs what to check: scene, active, inactive, interactable, not-interactable, text, "
-                        "pref, log, no-log, event or no-event");
+                        "volume, pref, log, no-log, event or no-event");
     }
     const std::string& what = words[1].text;
     const std::vector<Word> rest(words.begin() + 1, words.end());
@@ -232,6 +232,15 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
         c.kind = CommandKind::ExpectText;
         c.target.name = r.name(0);
         c.text = r.arg(1).text;
+    } else if (what == "volume") {
+        const LineReader r(rest, "expect volume NAME VOLUME");
+        r.expectCount(2);
+        c.kind = CommandKind::ExpectVolume;
+        c.target.name = r.name(0);
+        c.volume = r.number(1, "VOLUME");
+        if (c.volume < 0 || c.volume > 1) {
+            r.fail("VOLUME must be from 0 to 1");
+        }
     } else if (what == "pref") {
         const LineReader r(rest, "expect pref KEY VALUE | expect pref KEY missing");
         r.expectCount(2);

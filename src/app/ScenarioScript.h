@@ -21,6 +21,7 @@
 //     expect active NAME | expect inactive NAME
 //     expect interactable NAME | expect not-interactable NAME
 //     expect text NAME "TEXT"
+//     expect volume NAME VOLUME                      the audio source on NAME is set to VOLUME (0 to 1)
 //     expect pref KEY VALUE | expect pref KEY missing
 //     expect log "TEXT" | expect no-log "TEXT"       a plain or error line containing TEXT was written
 //     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
@@ -65,6 +66,7 @@ enum class CommandKind {
     ExpectInteractable,
     ExpectNotInteractable,
     ExpectText,
+    ExpectVolume,
     ExpectPref,
     ExpectPrefMissing,
     ExpectLog,
@@ -90,10 +92,12 @@ struct Command {
     int line = 0;
     /// The line as written, without its comment and outer spaces.
     std::string source;
-    /// Pointer commands, expect active/inactive/interactable/text (name only), touch (point only).
+    /// Pointer commands, expect active/inactive/interactable/text/volume (name only), touch (point only).
     Target target;
     /// wait, drag.
     double seconds = 0;
+    /// expect volume.
+    double volume = 0;
     /// frames N, expect scene N, touch ID.
     int number = 0;
     TouchAction touch = TouchAction::Down;

@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/TempFolder.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -116,6 +117,7 @@ protected:
             scene.createObject("Dup")->setActive(false);
             scene.createObject("Dup");
             scene.createObject("Ghost");
+            scene.createObject("Speaker")->addComponent<platform::AudioSource>()->setVolume(0.25f);
         };
         return {{"first", build}, {"second", {}}};
     }
@@ -162,6 +164,10 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         {"expect text C/Item \"shows A\"", 1, "\"C/Item\" shows \"shows Item\""},
         {"expect text Ghost \"x\"", 1, "nothing registered can tell what text \"Ghost\" shows"},
         {"expect interactable Item", 1, "nothing registered can tell whether \"Item\" is interactable"},
+        // The volume of an audio source.
+        {"expect volume Speaker 0.25", 0},
+        {"expect volume Speaker 1", 1, "\"Speaker\" is at volume 0.25"},
+        {"expect volume Ghost 1", 1, "\"Ghost\" has no audio source"},
         // Scenes.
         {"expect scene 0", 0},
         {"expect scene 1", 1, "expect scene 1: the active scene is 0"},
