@@ -4,11 +4,21 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Required.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFactory.h"
+
+#include "assets/SpriteLibrary.h"
 
 namespace slime {
 namespace {
+
+constexpr int kDots = 3;
+constexpr float kDotStep = 0.3f; // seconds each dot stays lit
+const platform::Color kDotLit{1.0f, 1.0f, 1.0f, 1.0f};
+const platform::Color kDotDim{1.0f, 1.0f, 1.0f, 0.35f};
 
 bool hasKey(const std::string& prefName) {
     if (prefName.empty()) {
@@ -51,6 +61,82 @@ void RewardedButton::ShowRewardAd() {
             }
         },
         {}, {}, "");
+    if (ads->IsRewardedAdLoading()) {
+        startWaiting();
+    }
+}
+
+void RewardedButton::update() {
+    if (!waiting_) {
+        return;
+    }
+    const AdsManager* ads = AdsManager::Instance.get();
+    if (ads == nullptr || !ads->IsRewardedAdLoading()) {
+        stopWaiting();
+        return;
+    }
+    waitedSeconds_ += platform::Time::unscaledDeltaTime();
+    showDots(waitedSeconds_);
+}
+
+void RewardedButton::onDisable() {
+    stopWaiting();
+}
+
+void RewardedButton::startWaiting() {
+    if (waiting_) {
+        return;
+    }
+    platform::Button* button = _itemButton.get();
+    if (button == nullptr) {
+        return;
+    }
+    waiting_ = true;
+    waitedSeconds_ = 0;
+    wasInteractable_ = button->interactable;
+    button->interactable = false;
+    if (!dots_) {
+        const float size = 28.0f;
+        platform::RectTransform& row =
+            platform::ui::makeRect(button->transform(), "adwaiting",
+                                   platform::RectDef::at({0.5f, 0.0f}, {kDots * size * 2.0f, size}, {0.0f, size}));
+        for (int i = 0; i < kDots; ++i) {
+            platform::ui::makeImage(row.transform(), "dot" + std::to_string(i),
+                                    platform::RectDef::centered({size, size}, {(i - 1) * size * 1.6f, 0.0f}),
+                                    {.sprite = std::string(assets::sprites::kCircle), .raycastTarget = false});
+        }
+        dots_ = &row.gameObject();
+    }
+    dots_->setActive(true);
+    showDots(0);
+}
+
+void RewardedButton::stopWaiting() {
+    if (!waiting_) {
+        return;
+    }
+    waiting_ = false;
+    if (platform::Button* button = _itemButton.get()) {
+        button->interactable = wasInteractable_;
+    }
+    if (dots_) {
+        dots_->setActive(false);
+    }
+}
+
+void RewardedButton::showDots(float seconds) {
+    platform::GameObject* row = dots_.get();
+    if (row == nullptr) {
+        return;
+    }
+    const int lit = static_cast<int>(seconds / kDotStep) % kDots;
+    int i = 0;
+    for (platform::Transform* child : row->transform().children()) {
+        if (auto* dot = child->gameObject().getComponent<platform::Image>()) {
+            dot->color = i == lit ? kDotLit : kDotDim;
+        }
+        ++i;
+    }
 }
 
 void RewardedButton::UnlockItem(const std::string& /*status*/) {
