@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kDots = 3;
 constexpr float kDotStep = 0.3f; // seconds each dot stays lit
-const platform::Color kDotLit{1.0f, 1.0f, 1.0f, 1.0f};
-const platform::Color kDotDim{1.0f, 1.0f, 1.0f, 0.35f};
+const platform::Color kWaitingTint{0.82f, 0.82f, 0.82f, 1.0f};
+// The menu's ink purple, which reads on every pastel button.
+const platform::Color kDotLit{0.35f, 0.15f, 0.5f, 1.0f};
+const platform::Color kDotDim{0.35f, 0.15f, 0.5f, 0.3f};
 
 bool hasKey(const std::string& prefName) {
     if (prefName.empty()) {
@@ -94,7 +96,10 @@ void RewardedButton::startWaiting() {
     waiting_ = true;
     waitedSeconds_ = 0;
     wasInteractable_ = button->interactable;
+    wasDisabledColor_ = button->colors.disabledColor;
     button->interactable = false;
+    // Dimmed but opaque: the locked item under the button must not show through while the ad comes.
+    button->colors.disabledColor = kWaitingTint;
     if (!dots_) {
         const float size = 28.0f;
         platform::RectTransform& row =
@@ -118,6 +123,7 @@ void RewardedButton::stopWaiting() {
     waiting_ = false;
     if (platform::Button* button = _itemButton.get()) {
         button->interactable = wasInteractable_;
+        button->colors.disabledColor = wasDisabledColor_;
     }
     if (dots_) {
         dots_->setActive(false);

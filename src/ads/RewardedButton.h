@@ -18,6 +18,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
 
 #include <string>
 
@@ -61,6 +62,7 @@ private:
 
     bool waiting_ = false;
     bool wasInteractable_ = true;
+    platform::Color wasDisabledColor_;
     float waitedSeconds_ = 0;
     platform::Ref<platform::GameObject> dots_;
 };
