@@ -10,7 +10,6 @@
 #include "platform/device/SentOut.h"
 
 #include <cmath>
-
 #include <string>
 
 namespace slime {

@@ -270,11 +270,7 @@ TEST_F(AdsManagerRules, InsideTheCapNothingIsLoadedAndAnAdThatFailedToOpenStarts
     runFor(1);
     ads().ShowInterstitial({}, {}, {}, "");
     ASSERT_TRUE(upNow(AdKind::Interstitial));
-    for (const char* id : {"inter-0", "inter-1", "inter-2"}) {
-        platform::ads::AdUnitBehaviour noFill;
-        noFill.outcome = platform::ads::LoadOutcome::Fail;
-        SimulatedAds::setBehaviour(id, noFill);
-    }
+    failLoads({"inter-0", "inter-1", "inter-2"});
     ASSERT_TRUE(SimulatedAds::closeShownAd());
     runFor(2); // the re-arm 1 s after the close finds no fill on any tier: nothing is held
     ASSERT_FALSE(provider()->CheckInterstitialIsAvailable());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,14 @@ protected:
             }
         }
         return out;
+    }
+    /// Loads of these ad unit ids fail with the network's "No fill." from now on.
+    static void failLoads(std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            platform::ads::AdUnitBehaviour noFill;
+            noFill.outcome = platform::ads::LoadOutcome::Fail;
+            platform::ads::SimulatedAds::setBehaviour(id, noFill);
+        }
     }
     /// The player leaves the app (false) or comes back to it (true); takes effect in the next frame.
     void focus(bool focused) { engine.input().push({platform::InputEventKind::Focus, {}, 0, focused}); }

@@ -125,11 +125,7 @@ TEST_F(RewardedButtonTest, ALoadThatFindsNoAdEndsTheWaitSoTheChildCanTryAgain) {
     click("adbutton");
     ASSERT_TRUE(SimulatedAds::closeShownAd());
     frames(1);
-    for (const char* id : {"reward-0", "reward-1", "reward-2"}) {
-        platform::ads::AdUnitBehaviour noFill;
-        noFill.outcome = platform::ads::LoadOutcome::Fail;
-        SimulatedAds::setBehaviour(id, noFill);
-    }
+    failLoads({"reward-0", "reward-1", "reward-2"});
     click("adbutton");
     EXPECT_TRUE(button.isWaitingForAd());
     runFor(1.5); // every tier answers no fill
