@@ -189,6 +189,25 @@ platform::PrefValue prefValue(const LineReader& r, size_t i) {
     r.fail("VALUE must be an int (3), a float with a point (0.5) or \"a string\", not " + w.text);
 }
 
+// A build setting's value as the JSON file writes it: a whole number, a number with a point, true or
+// false, or "text".
+std::variant<int, double, bool, std::string> settingValue(const LineReader& r, size_t i) {
+    const Word& w = r.arg(i);
+    if (w.quoted) {
+        return w.text;
+    }
+    if (w.text == "true" || w.text == "false") {
+        return w.text == "true";
+    }
+    if (int v = 0; parseInt(w, v)) {
+        return v;
+    }
+    if (double v = 0; parseDouble(w, v)) {
+        return v;
+    }
+    r.fail("VALUE must be a number (3, 0.5), true, false or \"a string\", not " + w.text);
+}
+
 void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
     c.kind = kind;
     if (r.count() != 1 && r.count() != 2) {
@@ -327,6 +346,12 @@ Command parseLine(const std::vector<Word>& words) {
         c.key = r.arg(0).text;
         c.value = prefValue(r, 1);
         c.valueText = r.arg(1).text;
+    } else if (verb == "config") {
+        const LineReader r(words, "config KEY VALUE");
+        r.expectCount(2);
+        c.kind = CommandKind::Config;
+        c.key = r.arg(0).text;
+        c.setting = settingValue(r, 1);
     } else if (verb == "screenshot") {
         const LineReader r(words, "screenshot FILE");
         r.expectCount(1);
@@ -335,7 +360,7 @@ Command parseLine(const std::vector<Word>& words) {
     } else {
         throw LineError("unknown command \"" + verb + "\"");
     }
-    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::ExpectPref ||
+    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::Config || c.kind == CommandKind::ExpectPref ||
          c.kind == CommandKind::ExpectPrefMissing) &&
         c.key.empty()) {
         throw LineError("KEY must not be empty");
@@ -363,6 +388,11 @@ Script parseScript(std::string_view text) {
                 continue;
             }
             Command c = parseLine(words);
+            // Scene 0 reads the build settings as it is built, before the first command runs.
+            if (c.kind == CommandKind::Config && !script.commands.empty() &&
+                script.commands.back().kind != CommandKind::Config) {
+                throw LineError("config lines come before every other command");
+            }
             c.line = number;
             c.source = std::move(source);
             script.commands.push_back(std::move(c));

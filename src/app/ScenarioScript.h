@@ -17,6 +17,8 @@
 //     back                           the device back key (one frame)
 //     focus on|off                   the app gains or loses focus (one frame)
 //     pref KEY VALUE                 writes the preference store: 3 (int), 0.5 (float), "text"
+//     config KEY VALUE               a build setting, as the --config file would give it: 3, 0.5, true,
+//                                    "text"; only before every other command (scene 0 reads them)
 //     expect scene N
 //     expect active NAME | expect inactive NAME
 //     expect interactable NAME | expect not-interactable NAME
@@ -37,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace slime::app {
@@ -60,6 +63,7 @@ enum class CommandKind {
     Focus,
     Ad,
     Pref,
+    Config,
     ExpectScene,
     ExpectActive,
     ExpectInactive,
@@ -108,6 +112,8 @@ struct Command {
     platform::PrefValue value;
     /// The value word as written, for comparing with a stored string.
     std::string valueText;
+    /// config: the setting's value (key in `key`).
+    std::variant<int, double, bool, std::string> setting;
     /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish).
     std::string text;
 };

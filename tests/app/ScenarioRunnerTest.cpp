@@ -2,6 +2,7 @@
 #include "app/TempFolder.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -12,6 +13,8 @@
 #include "platform/input/UiQueries.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace slime::app {
 namespace {
@@ -249,6 +252,20 @@ TEST_F(ScenarioRunnerTest, AScriptThatDoesNotParseRunsNothing) {
     EXPECT_NE(result.message.find("click: cannot parse: too few words"), std::string::npos) << result.message;
     EXPECT_TRUE(pointer.empty());
     EXPECT_FALSE(platform::Log::hasEvent("scene 0"));
+}
+
+TEST_F(ScenarioRunnerTest, ConfigLinesAreSetOverTheConfigFileBeforeSceneZeroIsBuilt) {
+    const std::string file = (data.path() / "build.json").string();
+    std::ofstream(file) << R"({"a": {"whole": 1, "kept": "file"}})";
+    options.config = file;
+    std::string seen;
+    const std::vector<platform::SceneEntry> table = {{"first", [&seen](platform::Scene&) {
+                                                          seen = std::to_string(
+                                                                     platform::BuildSettings::getInt("a.whole")) +
+                                                                 " " + platform::BuildSettings::getString("a.kept");
+                                                      }}};
+    EXPECT_EQ(runScenarioText("config a.whole 7\nwait 0.1\n", options, table).exitCode, 0);
+    EXPECT_EQ(seen, "7 file");
 }
 
 TEST_F(ScenarioRunnerTest, ClickIsADownFrameThenAnUpFrameAtTheSamePoint) {
