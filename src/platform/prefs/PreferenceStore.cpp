@@ -5,6 +5,7 @@
 
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -33,7 +34,9 @@ fs::path asidePath(const fs::path& file) {
 }
 
 // The -wal and -shm files go along: the log may hold the newest writes of that store and belongs with it.
+// The set moves together or not at all, so a store is never parted from its log.
 bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
+    std::vector<const char*> moved;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = withSuffix(file, suffix);
         if (*suffix != '\0' && !present(from)) {
@@ -41,15 +44,25 @@ bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
         }
         std::error_code ec;
         fs::rename(from, withSuffix(aside, suffix), ec);
-        if (ec) {
-            why = from.string() + ": " + ec.message();
-            return false;
+        if (!ec) {
+            moved.push_back(suffix);
+            continue;
         }
+        why = from.string() + ": " + ec.message();
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            fs::rename(withSuffix(aside, *it), withSuffix(file, *it), ec);
+            if (ec) {
+                why += "; " + withSuffix(aside, *it).string() + " cannot be moved back (" + ec.message() + ")";
+            }
+        }
+        return false;
     }
     return true;
 }
 
 const char* const kInMemory = "; keeping preferences in memory only";
+// Closing is the last chance for a write a lock kept out, and it happens after the last frame.
+constexpr int kCloseWaitMs = 2000;
 
 } // namespace
 
@@ -60,7 +73,8 @@ PreferenceStore::~PreferenceStore() {
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
     : file_(std::move(other.file_)), cache_(std::exchange(other.cache_, {})), path_(std::exchange(other.path_, {})),
-      behind_(std::exchange(other.behind_, false)) {}
+      behind_(std::exchange(other.behind_, false)), locked_(std::exchange(other.locked_, false)),
+      readOnly_(std::exchange(other.readOnly_, false)) {}
 
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     if (this != &other) {
@@ -69,6 +83,8 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
         cache_ = std::exchange(other.cache_, {});
         path_ = std::exchange(other.path_, {});
         behind_ = std::exchange(other.behind_, false);
+        locked_ = std::exchange(other.locked_, false);
+        readOnly_ = std::exchange(other.readOnly_, false);
     }
     return *this;
 }
@@ -90,27 +106,34 @@ bool PreferenceStore::open(const std::filesystem::path& file) {
         }
     }
     std::string why;
-    const PrefsOpenResult result = file_.open(file, cache_, why);
-    if (result == PrefsOpenResult::Opened) {
+    PrefsOpenResult result = file_.open(file, cache_, why);
+    const bool fresh = result == PrefsOpenResult::Damaged;
+    if (fresh) {
+        const fs::path aside = asidePath(file);
+        std::string moveWhy;
+        if (!moveAside(file, aside, moveWhy)) {
+            Log::error("prefs: " + file.string() + " is unusable (" + why + ") and cannot be moved to " +
+                       aside.string() + " (" + moveWhy + ")" + kInMemory);
+            return false;
+        }
+        Log::error("prefs: " + file.string() + " is unusable (" + why + "); moved it to " + aside.string() +
+                   " and started a fresh store");
+        result = file_.open(file, cache_, why);
+    }
+    switch (result) {
+    case PrefsOpenResult::Opened:
         return true;
-    }
-    if (result == PrefsOpenResult::Failed || !present(file)) {
-        Log::error("prefs: cannot open " + file.string() + " (" + why + ")" + kInMemory);
+    case PrefsOpenResult::ReadOnly:
+        readOnly_ = true;
+        Log::error("prefs: " + file.string() + " cannot be written (" + why +
+                   "); its values are read, but changes made in this run will not be kept");
         return false;
+    case PrefsOpenResult::Damaged:
+    case PrefsOpenResult::Failed:
+        break;
     }
-    const fs::path aside = asidePath(file);
-    std::string moveWhy;
-    if (!moveAside(file, aside, moveWhy)) {
-        Log::error("prefs: " + file.string() + " is unusable (" + why + ") and cannot be moved to " + aside.string() +
-                   " (" + moveWhy + ")" + kInMemory);
-        return false;
-    }
-    Log::error("prefs: " + file.string() + " is unusable (" + why + "); moved it to " + aside.string() +
-               " and started a fresh store");
-    if (file_.open(file, cache_, why) == PrefsOpenResult::Opened) {
-        return true;
-    }
-    Log::error("prefs: cannot create a fresh " + file.string() + " (" + why + ")" + kInMemory);
+    Log::error((fresh ? "prefs: cannot create a fresh " : "prefs: cannot open ") + file.string() + " (" + why + ")" +
+               kInMemory);
     return false;
 }
 
@@ -118,14 +141,20 @@ void PreferenceStore::openInMemory() {
     close();
     cache_.clear();
     path_.clear();
+    readOnly_ = false;
 }
 
 void PreferenceStore::close() {
     if (file_.isOpen() && behind_) {
+        file_.setLockWait(kCloseWaitMs);
         saveAll("the unsaved values");
+        if (behind_) {
+            Log::error("prefs: closing " + path_.string() + " without the values it could not save");
+        }
     }
     file_.close();
     behind_ = false;
+    locked_ = false;
 }
 
 const PrefValue* PreferenceStore::find(std::string_view key) const {
@@ -215,6 +244,15 @@ void PreferenceStore::flush() {
     }
 }
 
+void PreferenceStore::retryLocked() {
+    if (!file_.isOpen() || !locked_) {
+        return;
+    }
+    file_.setLockWait(0);
+    saveAll("the unsaved values");
+    file_.setLockWait(PrefsFile::kWriteWaitMs);
+}
+
 void PreferenceStore::save(std::string_view key) {
     if (!file_.isOpen()) {
         return;
@@ -225,24 +263,39 @@ void PreferenceStore::save(std::string_view key) {
     }
     std::string why;
     const PrefValue* value = find(key);
-    if (!(value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why))) {
-        reportUnsaved(key, why);
-    }
+    noteWrite(key, value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why), why);
 }
 
 void PreferenceStore::saveAll(std::string_view what) {
     std::string why;
-    if (file_.replaceAll(cache_, why)) {
-        behind_ = false;
-        return;
-    }
-    reportUnsaved(what, why);
+    noteWrite(what, file_.replaceAll(cache_, why), why);
 }
 
-void PreferenceStore::reportUnsaved(std::string_view what, const std::string& why) {
-    behind_ = true;
-    Log::error("prefs: could not save " + std::string(what) + " to " + path_.string() + " (" + why +
-               "); kept in memory, saved again with the next write");
+void PreferenceStore::noteWrite(std::string_view what, PrefsWriteResult result, const std::string& why) {
+    switch (result) {
+    case PrefsWriteResult::Saved:
+        if (locked_) {
+            Log::info("prefs: " + path_.string() + " is free again; saved the values kept while it was locked");
+        }
+        behind_ = false;
+        locked_ = false;
+        return;
+    case PrefsWriteResult::Locked:
+        // One line per locked spell: the retries of every frame stay quiet.
+        if (!locked_) {
+            Log::error("prefs: " + path_.string() + " is locked by another program (" + why + "); kept " +
+                       std::string(what) + " in memory, saved as soon as the lock is gone");
+        }
+        behind_ = true;
+        locked_ = true;
+        return;
+    case PrefsWriteResult::Failed:
+        behind_ = true;
+        locked_ = false;
+        Log::error("prefs: could not save " + std::string(what) + " to " + path_.string() + " (" + why +
+                   "); kept in memory, saved again with the next write");
+        return;
+    }
 }
 
 } // namespace platform
