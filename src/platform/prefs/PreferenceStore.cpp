@@ -146,8 +146,7 @@ void PreferenceStore::openInMemory() {
 
 void PreferenceStore::close() {
     if (file_.isOpen() && behind_) {
-        file_.setLockWait(kCloseWaitMs);
-        saveAll("the unsaved values");
+        saveAll("the unsaved values", kCloseWaitMs);
         if (behind_) {
             Log::error("prefs: closing " + path_.string() + " without the values it could not save");
         }
@@ -224,7 +223,7 @@ void PreferenceStore::deleteAll() {
     Log::event("pref * deleted");
     cache_.clear();
     if (file_.isOpen()) {
-        saveAll("the deletion of every key");
+        saveAll("the deletion of every key", writeWait());
     }
 }
 
@@ -233,7 +232,7 @@ void PreferenceStore::flush() {
         return;
     }
     if (behind_) {
-        saveAll("the unsaved values");
+        saveAll("the unsaved values", writeWait());
         if (behind_) {
             return;
         }
@@ -248,9 +247,7 @@ void PreferenceStore::retryLocked() {
     if (!file_.isOpen() || !locked_) {
         return;
     }
-    file_.setLockWait(0);
-    saveAll("the unsaved values");
-    file_.setLockWait(PrefsFile::kWriteWaitMs);
+    saveAll("the unsaved values", 0);
 }
 
 void PreferenceStore::save(std::string_view key) {
@@ -258,7 +255,7 @@ void PreferenceStore::save(std::string_view key) {
         return;
     }
     if (behind_) {
-        saveAll(key);
+        saveAll(key, writeWait());
         return;
     }
     std::string why;
@@ -266,9 +263,17 @@ void PreferenceStore::save(std::string_view key) {
     noteWrite(key, value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why), why);
 }
 
-void PreferenceStore::saveAll(std::string_view what) {
+void PreferenceStore::saveAll(std::string_view what, int lockWaitMs) {
+    file_.setLockWait(lockWaitMs);
     std::string why;
     noteWrite(what, file_.replaceAll(cache_, why), why);
+    file_.setLockWait(PrefsFile::kWriteWaitMs);
+}
+
+int PreferenceStore::writeWait() const {
+    // Only the first write of a locked spell waits: the lock is known to be there, and several writes in
+    // one frame must not add up to a stall.
+    return locked_ ? 0 : PrefsFile::kWriteWaitMs;
 }
 
 void PreferenceStore::noteWrite(std::string_view what, PrefsWriteResult result, const std::string& why) {

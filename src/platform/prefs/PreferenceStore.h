@@ -47,9 +47,10 @@
 //   in memory.
 // - A row whose stored value does not fit its kind is skipped with an error line; the rest loads.
 // - A write waits at most PrefsFile::kWriteWaitMs for another process's lock, so a frame never stalls
-//   for long. A write it kept out stays in the cache, one error line says so, and the whole store is
-//   written again, without waiting, at the start of each frame, by the next write and by flush(), until
-//   it lands; close() waits up to two seconds for it.
+//   for long, and while the lock is known to be there later writes do not wait at all. A write it kept
+//   out stays in the cache, one error line says so, and the whole store is written again, without
+//   waiting, at the start of each frame, by the next write and by flush(), until it lands; close()
+//   waits up to two seconds for it. A process killed before then loses what was kept out.
 // - A write that fails at run time for another reason (disk full, I/O error) logs one error line and
 //   keeps the value in the cache. From then on every write, and flush(), rewrites the whole store in
 //   one transaction until that succeeds, so the file catches up as soon as the disk lets it.
@@ -127,7 +128,8 @@ public:
 private:
     void set(std::string_view key, PrefValue value);
     void save(std::string_view key);
-    void saveAll(std::string_view what);
+    void saveAll(std::string_view what, int lockWaitMs);
+    int writeWait() const;
     void noteWrite(std::string_view what, PrefsWriteResult result, const std::string& why);
     const PrefValue* find(std::string_view key) const;
 
