@@ -384,6 +384,8 @@ PrefsOpenResult PrefsFile::open(const std::filesystem::path& file, PrefRows& row
     if (rc == SQLITE_OK) {
         rc = checkStore(raw, empty, why);
     }
+    // A lock that kept even reading out, past the open wait, keeps a read-only connection out as well.
+    const bool lockedOut = rc != SQLITE_OK && isLock(rc);
     if (rc == SQLITE_OK && empty) {
         rc = exec(raw, kCreateSchema, why);
     }
@@ -426,6 +428,9 @@ PrefsOpenResult PrefsFile::open(const std::filesystem::path& file, PrefRows& row
         case Fault::Other:
             return PrefsOpenResult::Failed;
         case Fault::CannotWrite:
+            if (lockedOut) {
+                return PrefsOpenResult::Failed;
+            }
             break;
         }
         putStatement.reset();

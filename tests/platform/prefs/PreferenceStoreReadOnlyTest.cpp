@@ -86,7 +86,10 @@ protected:
         Log::setEcho(nullptr);
         Log::clear();
     }
-    void TearDown() override { fs::permissions(dir_.path(), fs::perms::owner_all); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(file_.parent_path(), fs::perms::owner_all, ec);
+    }
 
     // A store a child has played with, closed cleanly so that everything is in the main file.
     void writeStore() {
@@ -100,7 +103,8 @@ protected:
     }
 
     TestDir dir_;
-    fs::path file_ = dir_ / "prefs.sqlite";
+    // A folder name that has to be escaped wherever the path goes into a URI.
+    fs::path file_ = dir_ / "slime data 100% ?#&=" / "prefs.sqlite";
 
 public:
     // Another program's connection, for the conditions that need one open.
@@ -171,7 +175,7 @@ TEST_P(PreferenceStoreReadOnlyCases, ASoundStoreThatCannotBeWrittenIsReadAndNeve
     Log::clear();
     std::string original;
     {
-        const std::shared_ptr<void> guard = GetParam().apply(*this, dir_.path(), file_);
+        const std::shared_ptr<void> guard = GetParam().apply(*this, file_.parent_path(), file_);
         original = readFile(file_);
         PreferenceStore store;
         EXPECT_FALSE(store.open(file_));
@@ -195,7 +199,7 @@ TEST_P(PreferenceStoreReadOnlyCases, ASoundStoreThatCannotBeWrittenIsReadAndNeve
         EXPECT_NE(errors[0].find(file_.string() + " cannot be written"), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("will not be kept"), std::string::npos) << errors[0];
     }
-    GetParam().undo(*this, dir_.path(), file_);
+    GetParam().undo(*this, file_.parent_path(), file_);
 
     EXPECT_TRUE(readFile(file_) == original) << "the store file changed";
     EXPECT_FALSE(fs::exists(withSuffix(file_, ".corrupt-1")));
@@ -214,14 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Conditions, PreferenceStoreReadOnlyCases, ::testing::Va
                          [](const ::testing::TestParamInfo<Condition>& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreReadOnlyTest, WhatDecidesIsDamageNotPermission) {
-    // A damaged file that happens to be read-only is still moved aside for a fresh store...
-    const fs::path damaged = dir_ / "damaged.sqlite";
-    writeFile(damaged, "Sound=1\nthis is not a database\n");
-    fs::permissions(damaged, fs::perms::owner_read);
-    // ... and a sound store that cannot even be read stays where it is for a later run.
+    // A sound store that cannot even be read stays where it is for a later run...
     writeStore();
     const std::string original = readFile(file_);
     fs::permissions(file_, fs::perms::none);
+    // ... while a damaged file that happens to be read-only is still moved aside for a fresh store.
+    const fs::path damaged = file_.parent_path() / "damaged.sqlite";
+    writeFile(damaged, "Sound=1\nthis is not a database\n");
+    fs::permissions(damaged, fs::perms::owner_read);
     Log::clear();
     {
         const std::shared_ptr<void> guard = dropOverride();
