@@ -280,10 +280,11 @@ bool hasLog(const std::filesystem::path& file) {
     return !ec && size > 0;
 }
 
-// A URI naming `file`: everything but unreserved characters and slashes is percent-encoded.
+// A URI naming `file`: everything but unreserved characters and slashes is percent-encoded, and an
+// absolute path gets an empty authority, so that a path starting "//" is not read as a host name.
 std::string fileUri(const std::filesystem::path& file) {
     static const char* const hex = "0123456789ABCDEF";
-    std::string uri = "file:";
+    std::string uri = file.is_absolute() ? "file://" : "file:";
     for (const char c : file.string()) {
         const auto u = static_cast<unsigned char>(c);
         if (std::isalnum(u) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
