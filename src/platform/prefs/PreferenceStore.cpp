@@ -73,8 +73,8 @@ PreferenceStore::~PreferenceStore() {
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
     : file_(std::move(other.file_)), cache_(std::exchange(other.cache_, {})), path_(std::exchange(other.path_, {})),
-      behind_(std::exchange(other.behind_, false)), locked_(std::exchange(other.locked_, false)),
-      readOnly_(std::exchange(other.readOnly_, false)) {}
+      unsaved_(std::exchange(other.unsaved_, {})), unsavedAll_(std::exchange(other.unsavedAll_, false)),
+      locked_(std::exchange(other.locked_, false)), readOnly_(std::exchange(other.readOnly_, false)) {}
 
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     if (this != &other) {
@@ -82,7 +82,8 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
         file_ = std::move(other.file_);
         cache_ = std::exchange(other.cache_, {});
         path_ = std::exchange(other.path_, {});
-        behind_ = std::exchange(other.behind_, false);
+        unsaved_ = std::exchange(other.unsaved_, {});
+        unsavedAll_ = std::exchange(other.unsavedAll_, false);
         locked_ = std::exchange(other.locked_, false);
         readOnly_ = std::exchange(other.readOnly_, false);
     }
@@ -145,14 +146,15 @@ void PreferenceStore::openInMemory() {
 }
 
 void PreferenceStore::close() {
-    if (file_.isOpen() && behind_) {
-        saveAll("the unsaved values", kCloseWaitMs);
-        if (behind_) {
+    if (file_.isOpen() && isBehind()) {
+        saveUnsaved("the unsaved values", kCloseWaitMs);
+        if (isBehind()) {
             Log::error("prefs: closing " + path_.string() + " without the values it could not save");
         }
     }
     file_.close();
-    behind_ = false;
+    unsaved_.clear();
+    unsavedAll_ = false;
     locked_ = false;
 }
 
@@ -200,7 +202,7 @@ void PreferenceStore::set(std::string_view key, PrefValue value) {
     const auto it = cache_.find(key);
     if (it == cache_.end()) {
         cache_.emplace(std::string(key), std::move(value));
-    } else if (samePrefValue(it->second, value) && !behind_) {
+    } else if (samePrefValue(it->second, value) && !isBehind()) {
         return;
     } else {
         it->second = std::move(value);
@@ -213,7 +215,7 @@ void PreferenceStore::deleteKey(std::string_view key) {
     const auto it = cache_.find(key);
     if (it != cache_.end()) {
         cache_.erase(it);
-    } else if (!behind_) {
+    } else if (!isBehind()) {
         return;
     }
     save(key);
@@ -223,7 +225,9 @@ void PreferenceStore::deleteAll() {
     Log::event("pref * deleted");
     cache_.clear();
     if (file_.isOpen()) {
-        saveAll("the deletion of every key", writeWait());
+        unsaved_.clear();
+        unsavedAll_ = true;
+        saveUnsaved("the deletion of every key", writeWait());
     }
 }
 
@@ -231,9 +235,9 @@ void PreferenceStore::flush() {
     if (!file_.isOpen()) {
         return;
     }
-    if (behind_) {
-        saveAll("the unsaved values", writeWait());
-        if (behind_) {
+    if (isBehind()) {
+        saveUnsaved("the unsaved values", writeWait());
+        if (isBehind()) {
             return;
         }
     }
@@ -247,26 +251,32 @@ void PreferenceStore::retryLocked() {
     if (!file_.isOpen() || !locked_) {
         return;
     }
-    saveAll("the unsaved values", 0);
+    saveUnsaved("the unsaved values", 0);
 }
 
 void PreferenceStore::save(std::string_view key) {
     if (!file_.isOpen()) {
         return;
     }
-    if (behind_) {
-        saveAll(key, writeWait());
+    if (isBehind()) {
+        unsaved_.emplace(key);
+        saveUnsaved(key, writeWait());
         return;
     }
     std::string why;
     const PrefValue* value = find(key);
-    noteWrite(key, value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why), why);
+    const PrefsWriteResult result = value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why);
+    if (result != PrefsWriteResult::Saved) {
+        unsaved_.emplace(key);
+    }
+    noteWrite(key, result, why);
 }
 
-void PreferenceStore::saveAll(std::string_view what, int lockWaitMs) {
+void PreferenceStore::saveUnsaved(std::string_view what, int lockWaitMs) {
+    // Only the keys the file missed are written, so what another program stored meanwhile stays.
     file_.setLockWait(lockWaitMs);
     std::string why;
-    noteWrite(what, file_.replaceAll(cache_, why), why);
+    noteWrite(what, file_.writeRows(cache_, unsaved_, unsavedAll_, why), why);
     file_.setLockWait(PrefsFile::kWriteWaitMs);
 }
 
@@ -282,7 +292,8 @@ void PreferenceStore::noteWrite(std::string_view what, PrefsWriteResult result, 
         if (locked_) {
             Log::info("prefs: " + path_.string() + " is free again; saved the values kept while it was locked");
         }
-        behind_ = false;
+        unsaved_.clear();
+        unsavedAll_ = false;
         locked_ = false;
         return;
     case PrefsWriteResult::Locked:
@@ -291,11 +302,9 @@ void PreferenceStore::noteWrite(std::string_view what, PrefsWriteResult result, 
             Log::error("prefs: " + path_.string() + " is locked by another program (" + why + "); kept " +
                        std::string(what) + " in memory, saved as soon as the lock is gone");
         }
-        behind_ = true;
         locked_ = true;
         return;
     case PrefsWriteResult::Failed:
-        behind_ = true;
         locked_ = false;
         Log::error("prefs: could not save " + std::string(what) + " to " + path_.string() + " (" + why +
                    "); kept in memory, saved again with the next write");

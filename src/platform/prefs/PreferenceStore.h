@@ -46,14 +46,17 @@
 //   exclusively, an I/O error) is left untouched for the next run, and this run keeps its preferences
 //   in memory.
 // - A row whose stored value does not fit its kind is skipped with an error line; the rest loads.
+// - A write that does not land keeps its value in the cache and its key in a list of unsaved keys
+//   (every key, after a deleteAll). Every later write and flush() write the whole list along with it,
+//   in one transaction, until that succeeds; only those keys, so that what another program stored in
+//   the meantime stays.
 // - A write waits at most PrefsFile::kWriteWaitMs for another process's lock, so a frame never stalls
-//   for long, and while the lock is known to be there later writes do not wait at all. A write it kept
-//   out stays in the cache, one error line says so, and the whole store is written again, without
-//   waiting, at the start of each frame, by the next write and by flush(), until it lands; close()
-//   waits up to two seconds for it. A process killed before then loses what was kept out.
-// - A write that fails at run time for another reason (disk full, I/O error) logs one error line and
-//   keeps the value in the cache. From then on every write, and flush(), rewrites the whole store in
-//   one transaction until that succeeds, so the file catches up as soon as the disk lets it.
+//   for long, and while the lock is known to be there later writes do not wait at all. One error line
+//   says what a lock kept out; the unsaved keys are also written, without waiting, at the start of
+//   each frame until they land; close() waits up to two seconds for them. A process killed before
+//   then loses what was kept out.
+// - A write that fails for another reason (disk full, I/O error) logs one error line each time, and
+//   the file catches up with the first write after the disk lets it.
 //
 // Main thread only, like the rest of the runtime.
 
@@ -128,7 +131,8 @@ public:
 private:
     void set(std::string_view key, PrefValue value);
     void save(std::string_view key);
-    void saveAll(std::string_view what, int lockWaitMs);
+    void saveUnsaved(std::string_view what, int lockWaitMs);
+    bool isBehind() const { return unsavedAll_ || !unsaved_.empty(); }
     int writeWait() const;
     void noteWrite(std::string_view what, PrefsWriteResult result, const std::string& why);
     const PrefValue* find(std::string_view key) const;
@@ -136,8 +140,10 @@ private:
     PrefsFile file_;
     PrefRows cache_;
     std::filesystem::path path_;
-    // Set after a failed write: the file is behind the cache until a whole rewrite succeeds.
-    bool behind_ = false;
+    // After a write that did not land, the keys whose rows in the file are behind the cache (all of them
+    // after a deleteAll), until a write of them succeeds.
+    PrefKeys unsaved_;
+    bool unsavedAll_ = false;
     // Set while the file is behind because of another process's lock, which frames retry.
     bool locked_ = false;
     bool readOnly_ = false;

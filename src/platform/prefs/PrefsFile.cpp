@@ -504,16 +504,23 @@ PrefsWriteResult PrefsFile::erase(std::string_view key, std::string& why) {
     return step(erase_.get(), why);
 }
 
-PrefsWriteResult PrefsFile::replaceAll(const PrefRows& rows, std::string& why) {
+PrefsWriteResult PrefsFile::writeRows(const PrefRows& rows, const PrefKeys& keys, bool everything, std::string& why) {
     assert(isOpen());
     // Taking the write lock first is where another connection makes us wait, and nothing is written yet.
     PrefsWriteResult result = writeResult(exec(db_.get(), "BEGIN IMMEDIATE", why));
     if (result != PrefsWriteResult::Saved) {
         return result;
     }
-    result = step(eraseAll_.get(), why);
-    for (auto it = rows.begin(); result == PrefsWriteResult::Saved && it != rows.end(); ++it) {
-        result = put(it->first, it->second, why);
+    if (everything) {
+        result = step(eraseAll_.get(), why);
+        for (auto it = rows.begin(); result == PrefsWriteResult::Saved && it != rows.end(); ++it) {
+            result = put(it->first, it->second, why);
+        }
+    } else {
+        for (auto key = keys.begin(); result == PrefsWriteResult::Saved && key != keys.end(); ++key) {
+            const auto row = rows.find(*key);
+            result = row != rows.end() ? put(*key, row->second, why) : erase(*key, why);
+        }
     }
     if (result == PrefsWriteResult::Saved) {
         result = writeResult(exec(db_.get(), "COMMIT", why));

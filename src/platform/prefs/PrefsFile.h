@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ namespace platform {
 
 /// Every preference by key, in key order; lookups take string_views.
 using PrefRows = std::map<std::string, PrefValue, std::less<>>;
+/// Keys, in order; lookups take string_views.
+using PrefKeys = std::set<std::string, std::less<>>;
 
 /// How PrefsFile::open() went.
 enum class PrefsOpenResult {
@@ -74,8 +77,9 @@ public:
     PrefsWriteResult put(std::string_view key, const PrefValue& value, std::string& why);
     /// Removes one row, if there is one, and commits; `why` says why when not Saved.
     PrefsWriteResult erase(std::string_view key, std::string& why);
-    /// Makes the file hold exactly `rows`, in one committed transaction; `why` says why when not Saved.
-    PrefsWriteResult replaceAll(const PrefRows& rows, std::string& why);
+    /// In one committed transaction, makes the rows of `keys` match `rows` (a key that `rows` lacks is removed);
+    /// with `everything`, makes the file hold exactly `rows` instead. `why` says why when not Saved.
+    PrefsWriteResult writeRows(const PrefRows& rows, const PrefKeys& keys, bool everything, std::string& why);
     /// Copies the write-ahead log into the database file and empties the log; committed data is safe without it.
     bool checkpoint(std::string& why);
 

@@ -64,13 +64,15 @@ TEST_F(PreferenceStoreLockTest, WritesALockKeptOutLandOnTheFirstFrameAfterItIsGo
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(file_.string() + " is locked"), std::string::npos) << errors[0];
 
-    other.run("ROLLBACK");
+    other.run("COMMIT");
     engine.frame(1.0 / 60);
     EXPECT_FALSE(store.isWaitingForLock());
     SqlConnection reader(file_);
     EXPECT_EQ(reader.text("SELECT value FROM prefs WHERE key = 'scene1'"), "1");
     EXPECT_EQ(reader.text("SELECT value FROM prefs WHERE key = 'slime_list'"), kSlimes);
     EXPECT_EQ(reader.text("SELECT value FROM prefs WHERE key = 'btnnew'"), "(none)");
+    // Only the keys this run kept are written: the other program's write stays.
+    EXPECT_EQ(reader.text("SELECT value FROM prefs WHERE key = 'theirs'"), "7");
     EXPECT_EQ(errorLines().size(), 1u);
     EXPECT_TRUE(Log::hasLine("is free again"));
     engine.removeSubsystem(&store);
