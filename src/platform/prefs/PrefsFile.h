@@ -62,9 +62,9 @@ public:
 
     /// Opens or creates `file` and reads every row into `rows`. Opened: open for writing. ReadOnly: `rows`
     /// are read, the file is closed and `why` says why it cannot be written. Otherwise `why` says what is
-    /// wrong and `rows` are left alone. In every case but Opened the content of the file and of its
-    /// -wal/-shm companions is left as it was found. Rows whose stored value does not fit their kind are
-    /// skipped with an error line.
+    /// wrong and `rows` are left alone. In every case but Opened the content of the file and of its -wal is
+    /// left as it was found (the -shm is only SQLite's index of the log, which readers update). Rows whose
+    /// stored value does not fit their kind are skipped with an error line.
     PrefsOpenResult open(const std::filesystem::path& file, PrefRows& rows, std::string& why);
     /// Finalizes the statements and closes the database, which folds the write-ahead log back into it.
     void close();
