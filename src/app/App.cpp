@@ -68,6 +68,8 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
 
     engine_ = std::make_unique<platform::Engine>();
     engine_->setSceneTable(std::move(scenes));
+    // Saves, at the start of each frame, writes that another process's lock kept out of the store.
+    engine_->addSubsystem(&store_);
     ui_ = std::make_unique<platform::EventSystem>();
     engine_->addSubsystem(ui_.get());
     physics_ = std::make_unique<platform::PhysicsWorld>();

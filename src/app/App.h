@@ -12,9 +12,10 @@
 //
 // configure() starts from fresh statics (StaticReset::resetAll, an empty log), then applies the options
 // in this order: random seed, data folder (created), preference store at `<data dir>/prefs.sqlite`
-// handed to Prefs, build settings, log file, screen size, scene table, audio (the sound card in a
-// window, offline and silent in a headless run), and the renderer, closed: the window opens it on its
-// GL window, a headless run on SDL's offscreen driver when a scenario first asks for a screenshot.
+// handed to Prefs and to the engine (which lets it retry writes a lock kept out), build settings, log
+// file, screen size, scene table, audio (the sound card in a window, offline and silent in a headless
+// run), and the renderer, closed: the window opens it on its GL window, a headless run on SDL's
+// offscreen driver when a scenario first asks for a screenshot.
 // Destroying the App ends the run: the engine goes first (its objects may still write preferences),
 // then every build setting that nothing read is named in the log, then the renderer and its GL context
 // go, Prefs lets go of the store and the log file is closed. A headless run keeps the newest
