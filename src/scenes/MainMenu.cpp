@@ -36,7 +36,8 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     platform::RectTransform& panel = ui::makeRect(canvas, "titlepanel", RectDef::stretch());
     menu.titlepanel = &panel.gameObject();
     platform::Transform& t = panel.transform();
-    ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}), style::text("Slime Maker", 130, true));
+    ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}),
+                 style::text(style::kGameName, 130, true));
     ui::makeImage(t, "titleslime", RectDef::centered({440, 440}, {0, 160}),
                   style::icon(assets::sprites::kCircle, style::kUnicorn));
     platform::Button& play = ui::makeButton(t, "playbutton", RectDef::centered({560, 220}, {0, -420}),

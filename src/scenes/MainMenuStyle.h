@@ -21,6 +21,9 @@ inline platform::ui::CanvasDef canvas(int sortingOrder = 0) {
     return {.sortingOrder = sortingOrder, .referenceResolution = {1080.0f, 1920.0f}, .matchWidthOrHeight = 0.5f};
 }
 
+/// The game's name, as the title panel, the loading screens and the window title show it.
+inline constexpr const char* kGameName = "Slime Maker";
+
 /// The loading screens' canvas order: above every screen of their scene.
 inline constexpr int kLoadingOrder = 10;
 /// The lowest screen edge a pressable control may reach, in canvas units (the banner's strip is below).
