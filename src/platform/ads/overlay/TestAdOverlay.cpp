@@ -59,7 +59,7 @@ void TestAdOverlay::lateUpdate() {
 void TestAdOverlay::build() {
     Canvas& canvas = ui::makeCanvas(
         transform(), "TestAdCanvas",
-        {.sortingOrder = kSortingOrder, .referenceResolution = {1080.0f, 1920.0f}, .matchWidthOrHeight = 0.5f});
+        {.sortingOrder = kSortingOrder, .referenceResolution = kOverlayReference, .matchWidthOrHeight = kOverlayMatch});
     // Banners first, so a full-screen ad covers them as it does on a phone.
     banners_ = &ui::makeRect(canvas.transform(), "TestAdBanners", RectDef::stretch()).gameObject();
 
