@@ -92,7 +92,7 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     menu.sceneselector = &selector.gameObject();
     platform::Transform& s = selector.transform();
 
-    ui::makeText(s, "selectortitle", RectDef::at({0.5f, 1.0f}, {600, 200}, {0, -260}),
+    ui::makeText(s, "selectortitle", RectDef::at({0.5f, 1.0f}, {960, 200}, {0, -260}),
                  style::text("Pick a slime!", 84, true));
 
     platform::RectTransform& content = ui::makeRect(s, "content", RectDef::centered({1080, 900}, {0, 60}));
@@ -147,11 +147,12 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     pulse->ease = platform::Ease::InOutSine;
     menu.nxtnew = makeBadge(next.transform(), "nxtnew", {30, 30});
 
-    // Between the page buttons: what a locked play button tells a child who presses it.
-    platform::Image& hint = ui::makeImage(lower, "lockhint", RectDef::at({0.5f, 0.0f}, {360, 220}, {0, 40}),
+    // Between the page buttons (340 units leave room on a tall phone's narrower canvas too): what a
+    // locked play button tells a child who presses it.
+    platform::Image& hint = ui::makeImage(lower, "lockhint", RectDef::at({0.5f, 0.0f}, {340, 250}, {0, 25}),
                                           style::panel(style::kCard, false));
-    ui::makeText(hint.transform(), "lockhinttext", RectDef::stretch(24, 16, 24, 16),
-                 style::text("Make this slime in its workshop first!", 42, true));
+    ui::makeText(hint.transform(), "lockhinttext", RectDef::stretch(18, 18, 18, 18),
+                 style::text("Make this slime in its workshop first!", 36, true));
     hint.gameObject().setActive(false);
     for (GameObject* play : {unicorn.play, rainbow.play, butterfly.play}) {
         play->getComponent<LockedSlime>()->hint = &hint.gameObject();
