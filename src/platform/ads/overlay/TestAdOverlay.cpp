@@ -74,8 +74,8 @@ void TestAdOverlay::build() {
                  {.text = "Test Ad", .fontSize = 120, .color = kInk, .bold = true});
     kind_ = &ui::makeText(p, "TestAdKind", RectDef::at({0.5f, 1.0f}, {960, 120}, {0, -500}),
                           {.fontSize = 80, .color = kInk});
-    ui::makeText(p, "TestAdNote", RectDef::centered({960, 200}, {0, 200}),
-                 {.text = "This is a test ad, not a real one.", .fontSize = 60, .color = kInk});
+    ui::makeText(p, "TestAdNote", RectDef::centered({880, 200}, {0, 200}),
+                 {.text = "This is a test ad, not a real one.", .fontSize = 56, .color = kInk});
     Button& click =
         ui::makeButton(p, "TestAdClick", RectDef::centered({780, 220}, {0, -60}),
                        {.image = {.color = kCloud}, .label = "Click the ad", .labelSize = 76, .labelColor = kInk});
