@@ -112,7 +112,7 @@ void buildMenuCanvas() {
     panel->sprite = "ui/panel";
     panel->type = platform::ImageType::Sliced;
     auto* title = addUi<platform::Text>(&panel->gameObject(), "Title", RectDef::stretch(40, 40, 40, 40));
-    title->text = "Slime Workshop";
+    title->text = "Slime Maker";
     title->fontSize = 96;
     title->bold = true;
     title->alignment = platform::TextAnchor::MiddleCenter;

@@ -176,7 +176,7 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    sdl.window = platform::RenderSystem::createWindow("Slime Workshop", options.width, options.height, flags);
+    sdl.window = platform::RenderSystem::createWindow("Slime Maker", options.width, options.height, flags);
     if (sdl.window == nullptr) {
         return noVideo();
     }

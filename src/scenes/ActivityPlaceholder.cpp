@@ -28,9 +28,10 @@ void buildPlaceholder(platform::Scene& scene, const PlaceholderDef& def) {
     ui::makeText(screen.transform(), "scenenote", RectDef::centered({960, 160}, {0, -20}),
                  style::text("Coming soon!", 60));
 
-    // A bar along the top edge, as an activity's own back control sits.
+    // A bar along the top edge, as an activity's own back control sits, in the part the banner leaves free.
+    platform::Transform& free = style::safeArea(c, "backsafearea");
     platform::RectTransform& backpanel =
-        ui::makeRect(c, "backpanel", RectDef{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 260}, {0, 0}});
+        ui::makeRect(free, "backpanel", RectDef{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 260}, {0, 0}});
     platform::Button& back =
         ui::makeButton(backpanel.transform(), "backbutton", RectDef::at({0.0f, 0.5f}, {220, 200}, {40, 0}),
                        style::button(style::kSun, "Back", 56));
