@@ -40,6 +40,28 @@ int noVideo() {
     return noVideo(SDL_GetError());
 }
 
+// SDL refuses a window wider or taller than this whatever the screen ("Window is too large.").
+constexpr int kLargestWindow = 16384;
+
+// A window that did not open because of its size is the option's fault, not the video device's.
+bool isTooLarge(int width, int height, SDL_Rect& screen) {
+    const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+    if (!known) {
+        screen = {};
+    }
+    return width > kLargestWindow || height > kLargestWindow || (known && (width > screen.w || height > screen.h));
+}
+
+int tooLarge(int width, int height, const SDL_Rect& screen) {
+    const bool beyondScreen = screen.w > 0 && (width > screen.w || height > screen.h);
+    const std::string limit =
+        beyondScreen ? "the screen is " + std::to_string(screen.w) + " x " + std::to_string(screen.h)
+                     : "a window is at most " + std::to_string(kLargestWindow) + " x " + std::to_string(kLargestWindow);
+    std::fprintf(stderr, "slime: a window of %d x %d is too large for the screen (%s); choose a smaller --size\n",
+                 width, height, limit.c_str());
+    return 2;
+}
+
 // With no display SDL falls back to drivers that draw nowhere; a player would get an invisible window
 // that never closes. They stay usable on purpose through SDL_VIDEODRIVER.
 bool drawsNowhere() {
@@ -228,7 +250,7 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     std::string error;
     if (!app.configure(options, std::move(scenes), error)) {
         std::fprintf(stderr, "slime: %s\n", error.c_str());
-        return 2;
+        return app.dataFolderInUse() ? kExitDataFolderInUse : 2;
     }
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -244,7 +266,9 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     }
     sdl.window = platform::RenderSystem::createWindow("Slime Workshop", options.width, options.height, flags);
     if (sdl.window == nullptr) {
-        return noVideo();
+        SDL_Rect screen{};
+        return isTooLarge(options.width, options.height, screen) ? tooLarge(options.width, options.height, screen)
+                                                                 : noVideo();
     }
     platform::RenderSystem& renderer = app.renderer();
     if (!renderer.openWindow(sdl.window, true)) {
