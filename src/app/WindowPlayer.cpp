@@ -216,7 +216,8 @@ public:
         for (;;) {
             SDL_PumpEvents();
             const double left = App::kFrameTime - sinceFrameStart();
-            if (left <= 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            // Less than SDL_Delay's millisecond left would only spin.
+            if (left < 0.001 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
                 break;
             }
             sleepFor(std::min(left, kPollGap));
@@ -266,9 +267,10 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     }
     sdl.window = platform::RenderSystem::createWindow("Slime Workshop", options.width, options.height, flags);
     if (sdl.window == nullptr) {
+        const std::string why = SDL_GetError(); // asking for the screen's size may replace it
         SDL_Rect screen{};
         return isTooLarge(options.width, options.height, screen) ? tooLarge(options.width, options.height, screen)
-                                                                 : noVideo();
+                                                                 : noVideo(why.c_str());
     }
     platform::RenderSystem& renderer = app.renderer();
     if (!renderer.openWindow(sdl.window, true)) {

@@ -62,8 +62,18 @@ public:
             return;
         }
         const TexturePtr texture = TextureLibrary::findQuietly(name);
-        add(texture != nullptr ? texture->id() : 0);
-        add(texture != nullptr ? texture->version() : 0);
+        if (texture == nullptr) {
+            add(false);
+            return;
+        }
+        add(texture->id());
+        add(texture->version());
+        // The sliced UI reads the border, which is not part of the version.
+        const TextureBorder& border = texture->border();
+        add(border.left);
+        add(border.bottom);
+        add(border.right);
+        add(border.top);
     }
     void add(const Material& material) {
         add(material.name()); // the particle pass reads "Additive" in it

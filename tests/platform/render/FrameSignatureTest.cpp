@@ -59,6 +59,8 @@ protected:
         GameObject* panel = GameObject::create("Panel", &canvas->transform());
         panel->addComponent<platform::RectTransform>()->apply(RectDef::stretch(0, 0, 10, 10));
         image = panel->addComponent<platform::Image>();
+        image->sprite = "test/paint";
+        image->type = platform::ImageType::Sliced;
         GameObject* label = GameObject::create("Label", &canvas->transform());
         label->addComponent<platform::RectTransform>()->apply(RectDef::stretch(0, 40, 0, 0));
         text = label->addComponent<platform::Text>();
@@ -99,6 +101,10 @@ TEST_F(FrameSignatureTest, EveryKindOfChangeOnScreenChangesTheSignatureOnce) {
          }},
         {"a material colour", [this] { material->setColor(Color::white()); }},
         {"a texture repainted", [this] { paint->setPixel(1, 1, Color::black()); }},
+        {"a sprite's border",
+         [this] {
+             paint->setBorder({1, 1, 1, 1});
+         }},
         {"an object hidden", [this] { wall->setActive(false); }},
         {"an object destroyed", [this] { platform::destroy(wall); }},
         {"the camera turned",
