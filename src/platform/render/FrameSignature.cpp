@@ -7,6 +7,7 @@
 #include "platform/render/Texture.h"
 
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -94,17 +95,39 @@ public:
         add(material.mainTextureOffset());
     }
 
+    /// Raw bytes of plain values (floats, ints), eight at a time.
+    template <class T>
+    void addSpan(const std::vector<T>& values) {
+        add(static_cast<std::uint64_t>(values.size()));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        const std::size_t size = values.size() * sizeof(T);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            add(word);
+        }
+        if (i < size) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, size - i);
+            add(word);
+        }
+    }
+
     std::uint64_t value() const { return h_; }
 
 private:
     std::uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
-void addScene(Hasher& h, const gl::SceneItems& items) {
+// Meshes not drawn for this many signatures are forgotten; checked as often.
+constexpr std::uint64_t kMeshMaxAge = 120;
+
+template <class ContentOf>
+void addScene(Hasher& h, const gl::SceneItems& items, ContentOf contentOf) {
     h.add(static_cast<std::uint64_t>(items.meshes.size()));
     for (const gl::MeshItem& item : items.meshes) {
-        h.add(item.mesh->id());
-        h.add(item.mesh->changeCount());
+        h.add(contentOf(*item.mesh));
         h.add(item.indexStart);
         h.add(item.indexCount);
         h.add(item.model);
@@ -159,7 +182,24 @@ void addUi(Hasher& h, const std::vector<UiDrawItem>& items) {
 
 } // namespace
 
+std::uint64_t FrameSignature::meshContent(const Mesh& mesh) {
+    MeshEntry& entry = meshes_[mesh.id()];
+    if (entry.seen == 0 || entry.changeCount != mesh.changeCount()) {
+        Hasher h;
+        h.addSpan(mesh.vertices());
+        h.addSpan(mesh.normals());
+        h.addSpan(mesh.colors());
+        h.addSpan(mesh.uv());
+        h.addSpan(mesh.triangles());
+        entry.content = h.value();
+        entry.changeCount = mesh.changeCount();
+    }
+    entry.seen = serial_;
+    return entry.content;
+}
+
 std::uint64_t FrameSignature::compute(const Engine& engine, int width, int height) {
+    ++serial_;
     Hasher h;
     h.add(width);
     h.add(height);
@@ -180,9 +220,12 @@ std::uint64_t FrameSignature::compute(const Engine& engine, int width, int heigh
     h.add(RenderSettings::ambientLight());
 
     gl::gatherSceneItems(engine, items_);
-    addScene(h, items_);
+    addScene(h, items_, [this](const Mesh& mesh) { return meshContent(mesh); });
     UiDrawList::build(ui_);
     addUi(h, ui_);
+    if (serial_ % kMeshMaxAge == 0) {
+        std::erase_if(meshes_, [this](const auto& entry) { return serial_ - entry.second.seen > kMeshMaxAge; });
+    }
     return h.value();
 }
 

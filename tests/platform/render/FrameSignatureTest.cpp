@@ -19,10 +19,18 @@ using platform::RectDef;
 
 namespace {
 
-// Writes the same position every frame: touching a value without changing it is no change on screen.
+// Writes the same position and the same first vertex every frame, as a deformer at rest may: touching a
+// value without changing it is no change on screen.
 class SamePlace : public platform::Component {
 protected:
-    void update() override { transform().setLocalPosition({0.5f, 0, 0}); }
+    void update() override {
+        transform().setLocalPosition({0.5f, 0, 0});
+        if (auto* filter = gameObject().getComponent<platform::MeshFilter>();
+            filter != nullptr && filter->sharedMesh() != nullptr) {
+            platform::Mesh& mesh = *filter->sharedMesh();
+            mesh.setVertex(0, mesh.vertices()[0]);
+        }
+    }
 };
 
 // A small scene with one of everything the renderer reads; no GL is needed to sign a frame.
