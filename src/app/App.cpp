@@ -58,6 +58,16 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     platform::setDataFolder(options.dataDir);
     // Without its folder the store falls back to memory on its own, so the run goes on.
     platform::createDataFolder();
+    // Two windows on one folder would both write the store and the last one would win. A lock file that
+    // cannot be opened (said in one line) does not stop a run, as a folder that cannot be made does not.
+    if (!options.headless && folderLock_.lock(platform::dataFolder()) == platform::DataFolderLock::Result::InUse) {
+        const long holder = folderLock_.holder();
+        error = "the data folder " + platform::dataFolder().string() + " is in use by another window of the game" +
+                (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                "; close it first or choose another --data-dir";
+        dataFolderInUse_ = true;
+        return false;
+    }
     store_.open(platform::dataFolder() / "prefs.sqlite");
     platform::Prefs::use(&store_);
     if (!options.config.empty() && !platform::BuildSettings::load(options.config)) {
