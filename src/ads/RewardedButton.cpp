@@ -39,7 +39,8 @@ void RewardedButton::onEnable() {
     }
     _itemButton = gameObject().getComponent<platform::Button>();
     if (platform::Button* button = platform::required(_itemButton, "RewardedButton._itemButton")) {
-        button->onClick.bind(this, &RewardedButton::ShowRewardAd);
+        // One binding per enabling: a button shown again must still ask for one ad per press.
+        pressListener_ = button->onClick.bind(this, &RewardedButton::ShowRewardAd);
     }
     if (hasKey(prefName) && platform::Prefs::getInt(prefName, 0) > 0) {
         isItemUnlocked = true;
@@ -83,6 +84,10 @@ void RewardedButton::update() {
 
 void RewardedButton::onDisable() {
     stopWaiting();
+    if (platform::Button* button = _itemButton.get(); button != nullptr && pressListener_ >= 0) {
+        button->onClick.removeListener(pressListener_);
+    }
+    pressListener_ = -1;
 }
 
 void RewardedButton::startWaiting() {

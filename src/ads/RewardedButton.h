@@ -65,6 +65,7 @@ private:
     platform::Color wasDisabledColor_;
     float waitedSeconds_ = 0;
     platform::Ref<platform::GameObject> dots_;
+    int pressListener_ = -1; ///< the press binding of the current enabling, removed when disabled
 };
 
 } // namespace slime

@@ -160,13 +160,6 @@ void scenemanage::closeActivityPanel() {
     clickFeedback();
     setActive(activitypanel, "scenemanage.activitypanel", false);
     setActive(settingbutton, "scenemanage.settingbutton", true);
-    // The ad button's RewardedButton binds its press afresh every time it is shown: the old binding goes
-    // first, so one press still asks for one ad.
-    if (platform::GameObject* ad = adbutton.get()) {
-        if (auto* button = ad->getComponent<platform::Button>()) {
-            button->onClick.removeAllListeners();
-        }
-    }
     setActive(adbutton, "scenemanage.adbutton", true);
 }
 

@@ -134,16 +134,18 @@ TEST_F(RewardedButtonTest, ALoadThatFindsNoAdEndsTheWaitSoTheChildCanTryAgain) {
     EXPECT_TRUE(button.gameObject().activeSelf());
 }
 
-TEST_F(RewardedButtonTest, EnabledTwiceWhileLockedAsksTwicePerPress) {
+// Each enabling binds the press; the binding goes again with the disabling, so a button hidden and shown
+// again (the menu's ad button behind the activity panel) still asks for one ad per press.
+TEST_F(RewardedButtonTest, EnabledTwiceWhileLockedStillAsksOncePerPress) {
     RewardedButton& button = makeRewarded();
     button.gameObject().setActive(false);
     button.gameObject().setActive(true);
     ASSERT_NE(button.itemButton(), nullptr);
-    EXPECT_EQ(button.itemButton()->onClick.listenerCount(), 2);
+    EXPECT_EQ(button.itemButton()->onClick.listenerCount(), 1);
 
     click("adbutton");
     EXPECT_TRUE(upNow(AdKind::Rewarded));
-    EXPECT_EQ(count("Rewarded ad is not ready yet."), 1) << "the second ask finds the ad already up";
+    EXPECT_EQ(count("Rewarded ad is not ready yet."), 0) << "one press, one ask";
     SimulatedAds::closeShownAd();
 }
 

@@ -377,9 +377,9 @@ TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndOtherwi
     back();
     EXPECT_FALSE(menu->setting->activeSelf());
 
-    menu->playscene1();
     GameObject* ad = find("adbutton");
     const int adBindings = ad->getComponent<platform::Button>()->onClick.listenerCount();
+    menu->playscene1();
     back();
     EXPECT_FALSE(menu->activitypanel->activeSelf());
     EXPECT_TRUE(menu->settingbutton->activeSelf());
