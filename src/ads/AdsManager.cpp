@@ -172,10 +172,8 @@ void AdsManager::OnConsentUser(bool consentStatus, std::int32_t userAge) {
     if (!consentStatus) {
         return;
     }
-    if (accountName == Account::None) {
-        platform::Log::error("No Account Selected!");
-        return;
-    }
+    // Without an account the start still runs: it says so, shows no ad and moves the child on to the
+    // menu, which an early return here would leave waiting on the splash screen for ever.
     _userAge = userAge;
     InitializeAds();
 }

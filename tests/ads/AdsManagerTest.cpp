@@ -67,7 +67,8 @@ TEST_F(AdsManagerTest, WithoutAnAccountNoAdIsAskedForOrShownAndTheGameMovesOn) {
     EXPECT_TRUE(SimulatedAds::shownBanners().empty());
 }
 
-TEST_F(AdsManagerTest, ConsentWithoutAnAccountNeverStartsAdvertisingNorTheMove) {
+// Without an account no ad is ever asked for, but the child who answered the dialog still reaches the menu.
+TEST_F(AdsManagerTest, ConsentWithoutAnAccountStartsNoAdvertisingButStillMovesOn) {
     startAds([](AdsManager& m) {
         m.accountName = AdsManager::Account::None;
         m.userConsent = AdsManager::UserConsent::ShowConsent;
@@ -83,9 +84,8 @@ TEST_F(AdsManagerTest, ConsentWithoutAnAccountNeverStartsAdvertisingNorTheMove) 
 
     EXPECT_EQ(count("No Account Selected!"), 1);
     EXPECT_EQ(provider(), nullptr);
-    EXPECT_EQ(ads().GetUserCurrentAge(), 0);
-    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 0);
-    EXPECT_FALSE(ads().isSceneSwitchedForAppOpen);
+    EXPECT_EQ(ads().GetUserCurrentAge(), 7);
+    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1);
     EXPECT_TRUE(SimulatedAds::requests().empty());
 }
 
