@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,6 +32,7 @@ class SoftBodyTest : public testing_support::EngineTest {
 protected:
     SoftBodyTest() {
         platform::Screen::setSize(540, 960);
+        engine.addSubsystem(&physics);
         engine.addSubsystem(&eventSystem);
         platform::GameObject* cam = platform::GameObject::create("Main Camera");
         cam->setTag("MainCamera");
@@ -93,6 +95,7 @@ protected:
         return n;
     }
 
+    platform::PhysicsWorld physics;
     platform::EventSystem eventSystem;
     platform::Camera* camera = nullptr;
     slime::SoundManager* sound = nullptr;
