@@ -1,4 +1,5 @@
 #include "activities/detail/SoftBody.h"
+#include "ExpectNear.h"
 #include "activities/detail/Simd.h"
 #include "assets/SlimeDome.h"
 
@@ -13,17 +14,12 @@ using platform::Mesh;
 using platform::Vector3;
 using slime::detail::SoftBody;
 using slime::detail::SpringParams;
+using softbody_test::expectNear;
 
 Mesh pointsMesh(std::vector<Vector3> points) {
     Mesh mesh("points");
     mesh.setVertices(std::move(points));
     return mesh;
-}
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // Worked by hand from the step: displacement = (p - rest) * s; v -= displacement * k * dt;
