@@ -1,0 +1,7 @@
+#include "activities/MeshDeformerInput.h"
+
+namespace slime {
+
+void MeshDeformerInput::update() {}
+
+} // namespace slime

@@ -1,0 +1,7 @@
+#include "activities/meshdeformerinput.h"
+
+namespace slime {
+
+void meshdeformerinput::update() {}
+
+} // namespace slime
