@@ -18,8 +18,8 @@
 
 #include <functional>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace slime::assets {
 

@@ -20,29 +20,31 @@ using platform::Vector3;
 namespace {
 
 constexpr int kWoodSize = 256;
-constexpr int kPlanks = 4;
+constexpr int kPlanks = 5;
 
 platform::TexturePtr paintWood() {
     auto texture = std::make_shared<platform::Texture>(std::string(kWoodTexture), kWoodSize, kWoodSize);
     texture->setWrap(platform::TextureWrap::Repeat);
-    const Color light{0.98f, 0.86f, 0.68f, 1.0f};
-    const Color warm{0.93f, 0.75f, 0.55f, 1.0f};
+    const Color light{0.99f, 0.88f, 0.71f, 1.0f};
+    const Color warm{0.94f, 0.77f, 0.57f, 1.0f};
     for (int y = 0; y < kWoodSize; ++y) {
         const float v = static_cast<float>(y) / kWoodSize * kPlanks;
         const int plank = static_cast<int>(v);
         const float across = v - static_cast<float>(plank);
-        // Each plank its own tone; soft grooves between planks rather than hard dark lines.
-        const float tone = 0.5f + 0.5f * std::sin(static_cast<float>(plank) * 2.7f + 0.6f);
-        const float groove = std::min(1.0f, std::min(across, 1.0f - across) * 28.0f);
+        const float p = static_cast<float>(plank);
+        // Each plank its own tone; a soft groove between planks rather than a hard dark line.
+        const float tone = 0.5f + 0.5f * std::sin(p * 2.7f + 0.6f);
+        const float groove = std::min(1.0f, std::min(across, 1.0f - across) * 30.0f);
         for (int x = 0; x < kWoodSize; ++x) {
-            const float u = static_cast<float>(x) / kWoodSize;
-            const float wave = std::sin((across * 3.0f + 0.35f * std::sin(u * 6.2831853f * 2.0f + plank)) * 9.0f +
-                                        static_cast<float>(plank) * 1.3f);
-            const float grain = 0.5f + 0.5f * wave;
-            Color c = Color::lerp(light, warm, 0.25f + 0.35f * tone + 0.25f * grain * grain);
-            c.a = 1.0f;
-            c = Color::lerp(c * 0.82f, c, 0.35f + 0.65f * groove);
-            c.a = 1.0f; // the groove's darkening scaled alpha too
+            const float u = static_cast<float>(x) / kWoodSize * 2.0f * Mathf::kPi;
+            // Fine grain lines running along the plank, gently wavering.
+            const float g = std::sin((across * 7.0f + 0.35f * std::sin(u + p * 1.7f) + 0.12f * std::sin(u * 3.0f + p)) *
+                                     2.0f * Mathf::kPi);
+            const float line = std::max(0.0f, (g - 0.7f) / 0.3f);
+            Color c = Color::lerp(light, warm, 0.2f + 0.45f * tone);
+            c = Color::lerp(c, warm * 0.9f, 0.35f * line);
+            c = Color::lerp(c * 0.84f, c, 0.3f + 0.7f * groove);
+            c.a = 1.0f; // the darkening scaled alpha too
             texture->setPixel(x, y, c);
         }
     }

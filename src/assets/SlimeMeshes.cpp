@@ -123,6 +123,10 @@ platform::MeshPtr makePopBubble() {
     const std::size_t foot = profile.size();
     appendArc(profile, {0.0f, base}, 0.3f, 0.0f, 90.0f, 10);
     profile[foot].crease = true;
+    // Centred on its middle, so a spinner turns it in place.
+    for (ProfilePoint& p : profile) {
+        p.position.y -= 0.22f;
+    }
     return makeLathe("pop bubble", profile, 32);
 }
 

@@ -38,8 +38,8 @@ platform::MeshPtr makeTubSlime(const TubDef& tub = {}, int rings = 16);
 /// chosen by `seed` (each seed its own shape, the same every run).
 platform::MeshPtr makeSlimePiece(std::uint32_t seed, float size = 0.16f);
 
-/// A pop-it toy: a round, soft-edged base 1 across with one domed bubble on top (about 0.4 tall in
-/// all), for objects tagged "Pop".
+/// A pop-it toy: a round, soft-edged base 1 across with one domed bubble on top, 0.44 tall in all and
+/// centred on its middle (not standing on y = 0) so a spinner turns it in place; for objects tagged "Pop".
 platform::MeshPtr makePopBubble();
 
 } // namespace slime::assets

@@ -17,8 +17,7 @@ namespace {
 
 void buildPlaceholder(platform::Scene& scene, const PlaceholderDef& def) {
     platform::Canvas& canvas = makeActivityCanvas(scene);
-    platform::Image& screen =
-        ui::makeImage(canvas.transform(), "activity", RectDef::stretch(), {.color = def.color});
+    platform::Image& screen = ui::makeImage(canvas.transform(), "activity", RectDef::stretch(), {.color = def.color});
     ui::makeText(screen.transform(), "scenetitle", RectDef::centered({960, 300}, {0, 200}),
                  style::text(def.title, 100, true));
     ui::makeText(screen.transform(), "scenenote", RectDef::centered({960, 160}, {0, -20}),

@@ -5,7 +5,8 @@
 // menu, the workshops and the activities can be played end to end.
 //
 // Objects: "activity" (the screen, hidden by home) and the activity chrome around it (ActivityChrome.h:
-// "backpanel" with "backbutton", "colliderplane", "activitypanel", "loadingcanvas"). The workshops' own loaders (ingameloader, MermaidInGameLoader) and ad countdown (AdLoad) are not placed here.
+// "backpanel" with "backbutton", "colliderplane", "activitypanel", "loadingcanvas"). The workshops' own loaders
+// (ingameloader, MermaidInGameLoader) and ad countdown (AdLoad) are not placed here.
 
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"

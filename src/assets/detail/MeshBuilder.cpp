@@ -63,15 +63,15 @@ MeshPtr MeshBuilder::finish(std::string name) {
     return mesh;
 }
 
-int ring(MeshBuilder& b, int longitude, float y, float radius, Vector3 normalScale, float normalY, float v, Color color) {
+int ring(MeshBuilder& b, int longitude, float y, float radius, Vector3 normalScale, float normalY, float v,
+         Color color) {
     int first = -1;
     for (int j = 0; j <= longitude; ++j) {
         const float phi = 2.0f * Mathf::kPi * static_cast<float>(j % longitude) / static_cast<float>(longitude);
         const float c = std::cos(phi);
         const float s = std::sin(phi);
         const Vector3 normal = Vector3{c * normalScale.x, normalY, s * normalScale.z}.normalized();
-        const int index =
-            b.vertex({c * radius, y, s * radius}, normal, {static_cast<float>(j) / longitude, v}, color);
+        const int index = b.vertex({c * radius, y, s * radius}, normal, {static_cast<float>(j) / longitude, v}, color);
         if (first < 0) {
             first = index;
         }

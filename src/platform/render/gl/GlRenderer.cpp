@@ -2,10 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SlimeSurface.h"
-#include "platform/core/Time.h"
 #include "platform/render/gl/GlUiPass.h"
 
 #include <algorithm>

@@ -148,14 +148,14 @@ void main() {
     float facing = 1.0 - max(dot(n, v), 0.0);
     vec3 body = mix(albedo.rgb, uEdge.rgb, clamp(facing * facing * uEdge.w * 1.6, 0.0, 1.0));
 
-    vec3 diffuse = uAmbient * (0.9 + 0.1 * n.y);
+    vec3 diffuse = uAmbient * (0.7 + 0.1 * n.y);
     vec3 specular = vec3(0.0);
     vec3 through = vec3(0.0);
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l = -normalize(uLightDirections[i]);
         vec3 c = uLightColors[i];
         float nl = dot(n, l);
-        diffuse += c * clamp((nl + 0.5) / 1.5, 0.0, 1.0) * 0.85;
+        diffuse += c * clamp((nl + 0.5) / 1.5, 0.0, 1.0) * 0.65;
         float nh = max(dot(n, normalize(l + v)), 0.0);
         float lit = smoothstep(-0.05, 0.2, nl);
         specular += c * lit * (pow(nh, uHighlights.y) * uHighlights.x + pow(nh, uHighlights.w) * uHighlights.z);
@@ -180,7 +180,7 @@ void main() {
         vec3 key = -normalize(uLightDirections[0]);
         float flash = pow(max(dot(tilt, normalize(key + v)), 0.0), 24.0);
         float twinkle = 0.65 + 0.35 * sin(uTime * 4.0 + rnd.x * 40.0);
-        colour += uGlitterColor * flake * (0.3 + 2.5 * flash) * twinkle * uGlitter.x;
+        colour += uGlitterColor * flake * (0.15 + 3.0 * flash) * twinkle * uGlitter.x;
     }
     fragColor = vec4(shoulder(colour), albedo.a);
 }

@@ -4,8 +4,8 @@
 // one directional light plus ambient, a soft wide highlight and a rim), unlit meshes (also the
 // alpha-blended ones), particle billboards (2 x tint x colour x texture), the screen-space UI, and the
 // wet slime surface (up to kMaxSlimeLights lights, a broad and a sharp highlight, rim, a translucent
-// tint toward the edges, optional glitter and rainbow bands in the object's own space). Vertex inputs sit at fixed locations shared by every program (GlAttribute), so one
-// mesh's vertex arrays serve whichever program draws it.
+// tint toward the edges, optional glitter and rainbow bands in the object's own space). Vertex inputs sit at fixed
+// locations shared by every program (GlAttribute), so one mesh's vertex arrays serve whichever program draws it.
 
 #include <epoxy/gl.h>
 
