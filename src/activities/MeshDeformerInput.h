@@ -20,6 +20,10 @@ public:
 
 protected:
     void update() override;
+
+private:
+    bool soundWarned_ = false;
+    bool vibrationWarned_ = false;
 };
 
 } // namespace slime

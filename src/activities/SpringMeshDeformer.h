@@ -69,11 +69,13 @@ protected:
 private:
     bool setUp();
     bool scaleUsable();
+    bool validVertex(int i) const;
 
     detail::SoftBody body_;
     std::uint64_t pushFrame_ = 0;
     bool pushed_ = false;
     bool scaleWarned_ = false;
+    bool setUpWarned_ = false;
 };
 
 } // namespace slime

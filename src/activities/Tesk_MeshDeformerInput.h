@@ -32,6 +32,11 @@ public:
 protected:
     void awake() override;
     void update() override;
+
+private:
+    bool soundWarned_ = false;
+    bool vibrationWarned_ = false;
+    bool sourceWarned_ = false;
 };
 
 } // namespace slime

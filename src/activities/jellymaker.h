@@ -47,6 +47,7 @@ protected:
 private:
     bool setUp();
     bool warnedFlat_ = false;
+    bool warnedSetUp_ = false;
 };
 
 } // namespace slime

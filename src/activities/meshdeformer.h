@@ -35,6 +35,7 @@ private:
     bool setUp();
 
     detail::SoftBody body_;
+    bool setUpWarned_ = false;
 };
 
 } // namespace slime

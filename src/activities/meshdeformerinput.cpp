@@ -1,7 +1,36 @@
 #include "activities/meshdeformerinput.h"
 
+#include "activities/detail/DeformerParts.h"
+#include "activities/meshdeformer.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "shell/SoundManager.h"
+
 namespace slime {
 
-void meshdeformerinput::update() {}
+namespace {
+constexpr std::string_view kWho = "meshdeformerinput";
+}
+
+void meshdeformerinput::update() {
+    if (platform::Input::pointerUp()) {
+        if (auto* sound = detail::soundManager(kWho, soundWarned_)) {
+            sound->StopPlaySingle();
+        }
+    }
+    if (!platform::Input::pointerHeld()) {
+        return;
+    }
+    if (auto* sound = detail::soundManager(kWho, soundWarned_)) {
+        sound->RandomizeSfx(sound->slimesound);
+    }
+    platform::RaycastHit hit;
+    if (!detail::castPointer(hit)) {
+        return;
+    }
+    if (auto* deformer = hit.gameObject()->getComponent<meshdeformer>()) {
+        deformer->AddDeformingForce(detail::forcePoint(hit, forceOffset), force);
+    }
+}
 
 } // namespace slime

@@ -16,6 +16,9 @@ public:
 
 protected:
     void update() override;
+
+private:
+    bool soundWarned_ = false;
 };
 
 } // namespace slime

@@ -40,6 +40,11 @@ struct Vector3Soa {
     }
 };
 
+/// A 3-vector padded to 16 bytes, so one aligned SIMD load fetches it.
+struct alignas(16) Float4 {
+    float v[4];
+};
+
 /// The springs' numbers for one step.
 struct SpringParams {
     float springForce = 20.0f;
@@ -87,15 +92,19 @@ public:
     void computeNormals(platform::Vector3* out);
 
 private:
+    void loadPositions();
+    void normalsFromLoaded(platform::Vector3* out);
+
     int count_ = 0;
     bool builtEmpty_ = false;
     Vector3Soa rest_, pos_, vel_, restNormal_;
     float dent_ = 0.0f;
 
-    // Normals: per-triangle corner indices, per-triangle face normals, and for each vertex the list
-    // of its triangles (CSR: faceStart_[v] .. faceStart_[v + 1] into vertexFaces_).
+    // Normals: the current positions as float4s, per-triangle corner indices and face normals, and
+    // for each vertex the list of its triangles (faceStart_[v] .. faceStart_[v + 1] into vertexFaces_).
+    std::vector<Float4> pos4_;
     std::vector<std::int32_t> corners_;
-    Vector3Soa faceNormal_;
+    std::vector<Float4> faceNormal_;
     std::vector<std::int32_t> faceStart_;
     std::vector<std::int32_t> vertexFaces_;
 };

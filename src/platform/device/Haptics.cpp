@@ -15,7 +15,7 @@ struct Strength {
 };
 
 // Short and soft: a phone's light and medium impacts last a few tens of milliseconds.
-constexpr Strength kLight{0.25f, 20};
+constexpr Strength kLight{0.25f, static_cast<Uint32>(Haptics::kLightSeconds * 1000.0f + 0.5f)};
 constexpr Strength kMedium{0.5f, 35};
 
 struct Devices {

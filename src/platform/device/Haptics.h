@@ -11,6 +11,8 @@ namespace platform {
 /// The device's tap feedback; every call is safe at any time on the main thread.
 class Haptics {
 public:
+    /// How long a light impact plays; impacts asked for faster than this run into each other.
+    static constexpr float kLightSeconds = 0.020f;
     /// A light impact (continuous touch on soft things).
     static void light();
     /// A medium impact (a button press).
