@@ -38,6 +38,9 @@ namespace {
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
+// The slime's scale as its deformer sees it (see buildWorld).
+constexpr float kDeformerScale = 10.0f;
+constexpr float kPressForce = 60.0f;
 // Soft peach behind everything, should any of it show past the backdrop.
 constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
 constexpr Color kWallTop{0.86f, 0.8f, 1.0f, 1.0f};
@@ -117,7 +120,13 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
 
     // The slime: the dome, pressed through its mesh collider.
     addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
-    GameObject* slime = makeMeshObject(scene, "slime", &root, assets::makeSlimeDome(), chosenSlime());
+    // The deformer measures its push's fall-off in its object's scaled units, with a soft core of 1: on a
+    // dome 1 across that reaches the whole slime. Scaled up by kDeformerScale under a parent scaled down
+    // by as much, the dome keeps its size on the table while a press dents only the part under the finger.
+    GameObject* stand = scene.createObject("slime stand", &root);
+    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
+    GameObject* slime = makeMeshObject(scene, "slime", &stand->transform(), assets::makeSlimeDome(), chosenSlime());
+    slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
     slime->addComponent<platform::MeshCollider>();
     slime->addComponent<MeshDeformer>();
     slime->addComponent<SquishHaptics>();
@@ -164,7 +173,9 @@ void buildSlimePlayer(platform::Scene& scene) {
     auto* eye = camera->addComponent<platform::Camera>();
     eye->setFieldOfView(kCameraFieldOfView);
     eye->setBackgroundColor(kBackground);
-    camera->addComponent<MeshDeformerInput>();
+    // A firmer push than the default, for the dent to read at phone size on a slime this big in the
+    // deformer's units.
+    camera->addComponent<MeshDeformerInput>()->force = kPressForce;
     camera->addComponent<Tesk_MultiTouch>()->singletouch = false;
 
     // Key from above-front left, a cool fill from the right, and a rim from behind for the slime's edge.
