@@ -1,6 +1,7 @@
 #include "assets/SlimeMeshes.h"
 
 #include "assets/LatheMesh.h"
+#include "assets/PrimitiveMeshes.h"
 
 #include "platform/math/Mathf.h"
 
@@ -81,10 +82,9 @@ platform::MeshPtr makeTubSlime(const TubDef& tub, int rings) {
     const float edgeR = innerRadius(tub, edgeY) + 0.002f; // tucked into the wall: no seam of light
     const float dome = tub.height * 0.12f;
     std::vector<Vector2> profile;
-    // From under the edge up the wall (the skirt), then inward over the top to the axis: the outside
+    // From just under the edge up the wall, then inward over the top to the axis: the outside
     // of the surface is on the right of that walk, so the top faces up.
-    profile.push_back({edgeR, edgeY - tub.height * 0.3f});
-    profile.push_back({edgeR, edgeY - tub.height * 0.1f});
+    profile.push_back({edgeR, edgeY - tub.height * 0.08f});
     for (int i = rings; i >= 0; --i) {
         const float t = static_cast<float>(i) / static_cast<float>(rings);
         // A rounded meniscus at the wall and a soft dome in the middle.
@@ -128,6 +128,20 @@ platform::MeshPtr makePopBubble() {
         p.position.y -= 0.22f;
     }
     return makeLathe("pop bubble", profile, 32);
+}
+
+platform::MeshPtr makePopBall(Color a, Color b, int stripes) {
+    platform::MeshPtr ball = makeSphere(24, 16);
+    ball->setName("pop ball");
+    std::vector<Color> colors;
+    colors.reserve(ball->vertices().size());
+    for (const Vector3& v : ball->vertices()) {
+        const float turn = (std::atan2(v.z, v.x) + Mathf::kPi) / (2.0f * Mathf::kPi);
+        const int stripe = static_cast<int>(turn * static_cast<float>(stripes)) % stripes;
+        colors.push_back(stripe % 2 == 0 ? a : b);
+    }
+    ball->setColors(std::move(colors));
+    return ball;
 }
 
 } // namespace slime::assets

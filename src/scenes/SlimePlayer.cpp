@@ -46,6 +46,14 @@ constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
 constexpr Color kWallTop{0.86f, 0.8f, 1.0f, 1.0f};
 constexpr Color kWallBottom{1.0f, 0.86f, 0.9f, 1.0f};
 constexpr Color kShadow{0.35f, 0.2f, 0.35f, 0.38f};
+constexpr Color kBallStripe{1.0f, 0.97f, 0.9f, 1.0f};
+// Soft round glows on the wall, as out-of-focus lights behind a table.
+constexpr Color kWallGlow{1.0f, 1.0f, 1.0f, 0.6f};
+struct Glow {
+    float x, y, size;
+};
+constexpr Glow kGlows[] = {{-1.1f, 0.75f, 0.55f}, {-0.35f, 0.95f, 0.35f}, {0.35f, 0.7f, 0.6f},
+                           {1.15f, 0.9f, 0.45f},  {-1.6f, 0.35f, 0.4f},   {1.55f, 0.4f, 0.35f}};
 
 // Where the pop toys rest, as (x, z) on the table; their centres sit 0.054 up, the spinner's lowest bob.
 constexpr float kPopRadius = 0.054f;
@@ -110,6 +118,15 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     backdrop->transform().setLocalPosition({0.0f, 1.2f, 1.7f});
     backdrop->transform().setLocalScale({7.0f, 3.6f, 1.0f});
 
+    const MaterialPtr glow = platform::makeMaterial("wall glow", ShaderKind::Transparent, kWallGlow);
+    int glowNumber = 1;
+    for (const Glow& g : kGlows) {
+        GameObject* spot = makeMeshObject(scene, "wall glow " + std::to_string(glowNumber++), &root, shadowDisc, glow);
+        spot->transform().setLocalPosition({g.x, g.y, 1.68f});
+        spot->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the disc faces up; turn it to the camera
+        spot->transform().setLocalScale({g.size, 1.0f, g.size});
+    }
+
     assets::registerDressingTextures();
     MaterialPtr wood = litMaterial("table wood", Color::white(), 0.12f, 10.0f, 0.05f);
     wood->setMainTexture(std::string(assets::kWoodTexture));
@@ -132,13 +149,15 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     slime->addComponent<SquishHaptics>();
 
     // The pop toys: balls and pop-it bubbles, tagged for the spinner, wobbling as jelly when it moves them.
-    const MeshPtr ball = assets::makeSphere(24, 16);
     const MeshPtr bubble = assets::makePopBubble();
     int number = 1;
     for (const PopPlace& place : kPops) {
         const std::string name = "Pop" + std::to_string(number++);
-        MaterialPtr material = litMaterial(name + " plastic", place.color, 0.5f, 40.0f, 0.25f);
-        GameObject* pop = makeMeshObject(scene, name, &root, place.bubble ? bubble : ball, material);
+        // Bubbles take their colour from the material; balls from their white-striped vertex colours.
+        MaterialPtr material =
+            litMaterial(name + " plastic", place.bubble ? place.color : Color::white(), 0.5f, 40.0f, 0.25f);
+        const MeshPtr mesh = place.bubble ? bubble : assets::makePopBall(place.color, kBallStripe);
+        GameObject* pop = makeMeshObject(scene, name, &root, mesh, material);
         pop->setTag("Pop");
         pop->transform().setLocalPosition({place.x, kPopRadius, place.z});
         if (place.bubble) {
@@ -153,14 +172,19 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     }
 
     // A second slime in an open tub at the back, for the look of the table.
-    const assets::TubDef tubDef{.radius = 0.3f, .height = 0.2f, .wall = 0.022f};
+    const assets::TubDef tubDef{.radius = 0.3f, .height = 0.2f, .wall = 0.045f};
     addShadow(scene, "tub shadow", root, shadowDisc, shadow, 0.55f, 0.95f, 0.8f);
     GameObject* tub = makeMeshObject(scene, "tub", &root, assets::makeSlimeTub(tubDef),
                                      litMaterial("tub plastic", {0.8f, 0.72f, 1.0f, 1.0f}, 0.45f, 30.0f, 0.2f));
     tub->transform().setLocalPosition({0.55f, 0.0f, 0.95f});
-    GameObject* tubSlime = makeMeshObject(scene, "tub slime", &tub->transform(), assets::makeTubSlime(tubDef),
+    // Its slime dents too, scaled for its deformer as the dome is.
+    GameObject* tubStand = scene.createObject("tub slime stand", &tub->transform());
+    tubStand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
+    GameObject* tubSlime = makeMeshObject(scene, "tub slime", &tubStand->transform(), assets::makeTubSlime(tubDef),
                                           assets::slimeMaterial(assets::kRainbowSlime));
-    (void)tubSlime;
+    tubSlime->transform().setLocalScale(Vector3::one() * kDeformerScale);
+    tubSlime->addComponent<platform::MeshCollider>();
+    tubSlime->addComponent<MeshDeformer>();
 }
 
 } // namespace

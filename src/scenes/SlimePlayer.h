@@ -10,10 +10,11 @@
 //   "Main Camera"   Camera (tag "MainCamera"), MeshDeformerInput, Tesk_MultiTouch (multi-touch mode)
 //   "Key Light", "Fill Light", "Rim Light"
 //   "activity"      the play world, hidden by home:
-//     "backdrop", "table", "slime shadow",
-//     "slime"       the dome: MeshFilter, MeshRenderer, MeshCollider, MeshDeformer, SquishHaptics
-//     "Pop1".."Pop4" tagged "Pop": sphere collider, jellymaker; each with a "PopN shadow" on the table
-//     "tub", "tub slime", "tub shadow"  a second slime in an open tub at the back, for the look
+//     "backdrop", "table", "slime shadow", "slime stand" (scaled 1/10) holding
+//     "slime"       the dome (scaled 10, so its deformer dents locally): MeshFilter, MeshRenderer, MeshCollider,
+//     MeshDeformer, SquishHaptics "Pop1".."Pop4" tagged "Pop": sphere collider, jellymaker; each with a "PopN shadow"
+//     on the table "tub", "tub slime" (MeshCollider, MeshDeformer), "tub shadow": a rainbow slime in an open tub "wall
+//     glow 1".."wall glow 6"  soft round lights on the backdrop
 //   and the activity chrome (ActivityChrome.h) on "ActivityCanvas" and "loadingcanvas".
 //
 // Layout and numbers are in docs/scenes.md.

@@ -51,6 +51,7 @@ TEST(PlayMeshes, EveryFrontFacesOutward) {
         {"tub slime", [] { return assets::makeTubSlime(); }},
         {"slime piece", [] { return assets::makeSlimePiece(7); }},
         {"pop bubble", [] { return assets::makePopBubble(); }},
+        {"pop ball", [] { return assets::makePopBall(platform::Color::red(), platform::Color::white()); }},
         {"table top", [] { return assets::makeTableTop(); }},
         {"contact shadow", [] { return assets::makeContactShadow(); }},
         {"backdrop", [] { return assets::makeBackdrop(platform::Color::white(), platform::Color::white()); }},
