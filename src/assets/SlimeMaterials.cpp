@@ -35,7 +35,7 @@ const std::vector<Recipe>& recipes() {
           .bands = 1.0f,
           .bandScale = 5.0f}},
         {kButterflySlime,
-         {.color = {0.8f, 0.93f, 0.36f, 1.0f}, .edgeColor = {1.0f, 0.95f, 0.5f, 1.0f}, .translucency = 0.5f}},
+         {.color = {0.68f, 0.92f, 0.3f, 1.0f}, .edgeColor = {1.0f, 0.95f, 0.45f, 1.0f}, .translucency = 0.5f}},
         {kWorkshopSlime,
          {.color = {0.98f, 0.92f, 0.95f, 1.0f},
           .specular = 0.35f,
