@@ -5,6 +5,8 @@
 namespace platform::gl {
 namespace {
 
+// Shared by every mesh program. The object-space position is for the slime program, whose glitter
+// flakes and rainbow bands stay stuck to the jelly when it dents or moves instead of swimming through it.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,12 +20,14 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vLocalPosition;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vLocalPosition = aPosition;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -57,33 +61,6 @@ void main() {
     vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
     lit += uLightColor * highlight + mix(albedo.rgb, vec3(1.0), 0.5) * rim;
     fragColor = vec4(lit, albedo.a);
-}
-)";
-
-// The slime program's vertex stage also hands on the object-space position, so glitter flakes and
-// rainbow bands stay stuck to the jelly when it dents or moves instead of swimming through it.
-const char* const kSlimeVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform vec4 uUvTransform;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec3 vLocalPosition;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vLocalPosition = aPosition;
-    gl_Position = uViewProjection * world;
 }
 )";
 
@@ -341,7 +318,7 @@ bool GlShaders::build(std::string& error) {
         {ProgramKind::Unlit, kMeshVertex, kUnlitFragment},
         {ProgramKind::Particle, kParticleVertex, kParticleFragment},
         {ProgramKind::Ui, kUiVertex, kUiFragment},
-        {ProgramKind::Slime, kSlimeVertex, kSlimeFragment},
+        {ProgramKind::Slime, kMeshVertex, kSlimeFragment},
     };
     for (const Source& s : sources) {
         if (!link(programs_[static_cast<int>(s.kind)], s.vertex, s.fragment, error)) {
