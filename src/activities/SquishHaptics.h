@@ -19,9 +19,9 @@ public:
     /// The deformer whose dent is felt; the one on this object when left empty.
     platform::Ref<SpringMeshDeformer> deformer;
     /// Dents shallower than this (local units times scale) are not felt.
-    float featherDepth = 0.004f;
+    float featherDepth = 0.02f;
     /// From this depth on the ticks come at maxRate.
-    float fullDepth = 0.04f;
+    float fullDepth = 0.35f;
     /// Ticks per second just past featherDepth.
     float minRate = 4.0f;
     /// Ticks per second at fullDepth; limited to what the device can play.

@@ -96,13 +96,23 @@ MeshPtr makeSlimeDome(const SlimeDomeDef& def) {
         for (int i = 0; i < side; ++i) {
             const float a = 2.0f * static_cast<float>(i) / static_cast<float>(n) - 1.0f;
             const float b = 2.0f * static_cast<float>(j) / static_cast<float>(n) - 1.0f;
-            // Elliptical square-to-disc map: smooth inside, the square's edge lands on the unit circle.
-            const float u = a * std::sqrt(std::max(0.0f, 1.0f - 0.5f * b * b));
-            const float v = b * std::sqrt(std::max(0.0f, 1.0f - 0.5f * a * a));
+            // Concentric square-to-disc map: each square ring becomes a circle with its vertices evenly
+            // spread around it, so cells keep about one size everywhere (no pole, no pinched corner).
+            float rho = 0.0f;
+            float phi = 0.0f;
+            if (std::fabs(a) >= std::fabs(b) && a != 0.0f) {
+                rho = a;
+                phi = 0.25f * Mathf::kPi * (b / a);
+            } else if (b != 0.0f) {
+                rho = b;
+                phi = 0.5f * Mathf::kPi - 0.25f * Mathf::kPi * (a / b);
+            }
+            const float u = rho * std::cos(phi);
+            const float v = rho * std::sin(phi);
+            rho = std::fabs(rho);
             const bool onRim = i == 0 || j == 0 || i == n || j == n;
-            const float rho = onRim ? 1.0f : std::min(1.0f, std::sqrt(u * u + v * v));
             const float angle = std::atan2(v, u);
-            const float t = onRim ? 1.0f : profile.tAtArc(rho);
+            const float t = onRim ? 1.0f : profile.tAtArc(std::min(rho, 1.0f));
             const float r = outlineRadius(def, angle) * t;
             const float y = onRim ? 0.0f : profile.heightAt(t);
             positions.push_back({std::cos(angle) * r, y, std::sin(angle) * r});

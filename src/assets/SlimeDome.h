@@ -2,12 +2,12 @@
 
 // The slime blob the soft-body scenes press: a soft dome lying on the table, made in code.
 //
-// The top is one square grid of (resolution + 1)^2 vertices folded onto a disc (an elliptical
-// square-to-disc map, so no pole and no pinched fan) and lifted onto a rounded profile whose radial
-// steps are even along the surface, not along the table. Neighbouring vertices are therefore about
-// equally far apart everywhere, and a dent pressed anywhere is as smooth as one pressed in the middle.
-// The profile rises steeply from the rim (a rounded, bulging edge) to a broad, gently curved top; the
-// outline wobbles a little around the circle so the blob looks poured rather than turned.
+// The top is one square grid of (resolution + 1)^2 vertices folded onto a disc (a concentric
+// square-to-disc map: square rings become circles, so no pole and no pinched corner) and lifted onto a rounded profile
+// whose radial steps are even along the surface, not along the table. Neighbouring vertices are therefore about equally
+// far apart everywhere, and a dent pressed anywhere is as smooth as one pressed in the middle. The profile rises
+// steeply from the rim (a rounded, bulging edge) to a broad, gently curved top; the outline wobbles a little around the
+// circle so the blob looks poured rather than turned.
 //
 // The bottom is a flat fan at y = 0 over the same rim positions (own vertices, facing down), so the
 // rim stays closed however the top is pushed: vertices at one position move alike under the deformer.

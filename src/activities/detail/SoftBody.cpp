@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "activities/detail/Simd.h"
 
 namespace slime::detail {
 
@@ -34,6 +32,8 @@ inline float reciprocalSqrt(float x) {
 
 // Squared distance below which a vertex counts as sitting on the pushed point (|v| <= 1e-5).
 constexpr float kCoincident2 = 1e-10f;
+// Velocities and coordinates smaller than this are flushed to zero (see springStep).
+constexpr float kTinyMotion = 1e-30f;
 
 } // namespace
 
@@ -54,24 +54,9 @@ void SoftBody::build(const platform::Mesh& mesh) {
 
     const std::vector<int>& triangles = mesh.triangles();
     corners_.assign(triangles.begin(), triangles.end());
-    const std::size_t faces = corners_.size() / 3;
-    faceNormal_.assign(faces, Float4{});
     pos4_.assign(static_cast<std::size_t>(count_), Float4{});
 
-    // Each vertex's triangles, as one flat list indexed by a prefix sum (no per-vertex allocation).
-    faceStart_.assign(static_cast<std::size_t>(count_) + 1, 0);
-    for (const std::int32_t corner : corners_) {
-        ++faceStart_[static_cast<std::size_t>(corner) + 1];
-    }
-    for (std::size_t v = 0; v < static_cast<std::size_t>(count_); ++v) {
-        faceStart_[v + 1] += faceStart_[v];
-    }
-    vertexFaces_.assign(corners_.size(), 0);
-    std::vector<std::int32_t> fill(faceStart_.begin(), faceStart_.end() - 1);
-    for (std::size_t c = 0; c < corners_.size(); ++c) {
-        const auto v = static_cast<std::size_t>(corners_[c]);
-        vertexFaces_[static_cast<std::size_t>(fill[v]++)] = static_cast<std::int32_t>(c / 3);
-    }
+    sum4_.assign(static_cast<std::size_t>(count_), Float4{});
 
     // Rest normals for the dent: the mesh's own when it has them, otherwise computed from the rest shape.
     std::vector<Vector3> normals = mesh.normals();
@@ -85,42 +70,80 @@ void SoftBody::build(const platform::Mesh& mesh) {
 }
 
 void SoftBody::springStep(float dt, const SpringParams& p) {
+    using namespace simd;
     const std::size_t n = padded(count_);
-    const float pull = p.springForce * dt;
-    const float keep = 1.0f - p.damping * dt;
-    const float move = dt / p.uniformScale;
-    const float scale = p.uniformScale;
-    float* __restrict px = pos_.x.data();
-    float* __restrict py = pos_.y.data();
-    float* __restrict pz = pos_.z.data();
-    float* __restrict vx = vel_.x.data();
-    float* __restrict vy = vel_.y.data();
-    float* __restrict vz = vel_.z.data();
-    const float* __restrict ox = rest_.x.data();
-    const float* __restrict oy = rest_.y.data();
-    const float* __restrict oz = rest_.z.data();
-    const float* __restrict nx = restNormal_.x.data();
-    const float* __restrict ny = restNormal_.y.data();
-    const float* __restrict nz = restNormal_.z.data();
-    // One running maximum per lane of a block, so the reduction vectorises without reassociation.
-    float deepest[kSoftBodyBlock] = {};
-    for (std::size_t b = 0; b < n; b += kSoftBodyBlock) {
-        for (std::size_t k = 0; k < kSoftBodyBlock; ++k) {
-            const std::size_t i = b + k;
-            const float ax = vx[i] - (px[i] - ox[i]) * scale * pull;
-            const float ay = vy[i] - (py[i] - oy[i]) * scale * pull;
-            const float az = vz[i] - (pz[i] - oz[i]) * scale * pull;
-            vx[i] = ax * keep;
-            vy[i] = ay * keep;
-            vz[i] = az * keep;
-            px[i] += vx[i] * move;
-            py[i] += vy[i] * move;
-            pz[i] += vz[i] * move;
-            const float inward = -((px[i] - ox[i]) * nx[i] + (py[i] - oy[i]) * ny[i] + (pz[i] - oz[i]) * nz[i]) * scale;
-            deepest[k] = inward > deepest[k] ? inward : deepest[k];
-        }
+    const F4 pull = splat(p.springForce * dt);
+    const F4 keep = splat(1.0f - p.damping * dt);
+    const F4 move = splat(dt / p.uniformScale);
+    const F4 scale = splat(p.uniformScale);
+    // Motion below this is zero: a slime at rest would otherwise decay through subnormal floats,
+    // which cost a hundred times more per operation, for seconds after every press.
+    const F4 tiny = splat(kTinyMotion);
+    float* px = pos_.x.data();
+    float* py = pos_.y.data();
+    float* pz = pos_.z.data();
+    float* vx = vel_.x.data();
+    float* vy = vel_.y.data();
+    float* vz = vel_.z.data();
+    const float* ox = rest_.x.data();
+    const float* oy = rest_.y.data();
+    const float* oz = rest_.z.data();
+    const float* nx = restNormal_.x.data();
+    const float* ny = restNormal_.y.data();
+    const float* nz = restNormal_.z.data();
+    F4 deepest = splat(0.0f);
+    for (std::size_t i = 0; i < n; i += kLanes) {
+        const F4 rx = load(ox + i), ry = load(oy + i), rz = load(oz + i);
+        F4 x = load(px + i), y = load(py + i), z = load(pz + i);
+        F4 ux = (load(vx + i) - (x - rx) * scale * pull) * keep;
+        F4 uy = (load(vy + i) - (y - ry) * scale * pull) * keep;
+        F4 uz = (load(vz + i) - (z - rz) * scale * pull) * keep;
+        ux = keepIf(abs(ux) >= tiny, ux);
+        uy = keepIf(abs(uy) >= tiny, uy);
+        uz = keepIf(abs(uz) >= tiny, uz);
+        x += ux * move;
+        y += uy * move;
+        z += uz * move;
+        x = keepIf(abs(x) >= tiny, x);
+        y = keepIf(abs(y) >= tiny, y);
+        z = keepIf(abs(z) >= tiny, z);
+        store(vx + i, ux);
+        store(vy + i, uy);
+        store(vz + i, uz);
+        store(px + i, x);
+        store(py + i, y);
+        store(pz + i, z);
+        const F4 inward = ((rx - x) * load(nx + i) + (ry - y) * load(ny + i) + (rz - z) * load(nz + i)) * scale;
+        deepest = max(deepest, inward);
     }
-    dent_ = *std::max_element(std::begin(deepest), std::end(deepest));
+    dent_ = maxLane(deepest);
+}
+
+void SoftBody::copyPass() {
+    using namespace simd;
+    const std::size_t n = padded(count_);
+    float* px = pos_.x.data();
+    float* py = pos_.y.data();
+    float* pz = pos_.z.data();
+    float* vx = vel_.x.data();
+    float* vy = vel_.y.data();
+    float* vz = vel_.z.data();
+    const float* ox = rest_.x.data();
+    const float* oy = rest_.y.data();
+    const float* oz = rest_.z.data();
+    const float* nx = restNormal_.x.data();
+    const float* ny = restNormal_.y.data();
+    const float* nz = restNormal_.z.data();
+    // Positions and velocities are written whole, so their cache lines are fetched as the step's are;
+    // rest positions and normals are read as the step reads them.
+    for (std::size_t i = 0; i < n; i += kLanes) {
+        store(px + i, load(ox + i));
+        store(py + i, load(oy + i));
+        store(pz + i, load(oz + i));
+        store(vx + i, load(nx + i));
+        store(vy + i, load(ny + i));
+        store(vz + i, load(nz + i));
+    }
 }
 
 void SoftBody::springVertex(int i, float dt, const SpringParams& p) {
@@ -134,39 +157,49 @@ void SoftBody::springVertex(int i, float dt, const SpringParams& p) {
 }
 
 void SoftBody::drift(float dt) {
+    using namespace simd;
     const std::size_t n = padded(count_);
-    float* __restrict px = pos_.x.data();
-    float* __restrict py = pos_.y.data();
-    float* __restrict pz = pos_.z.data();
-    const float* __restrict vx = vel_.x.data();
-    const float* __restrict vy = vel_.y.data();
-    const float* __restrict vz = vel_.z.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        px[i] += vx[i] * dt;
-        py[i] += vy[i] * dt;
-        pz[i] += vz[i] * dt;
+    const F4 step = splat(dt);
+    float* px = pos_.x.data();
+    float* py = pos_.y.data();
+    float* pz = pos_.z.data();
+    const float* vx = vel_.x.data();
+    const float* vy = vel_.y.data();
+    const float* vz = vel_.z.data();
+    for (std::size_t i = 0; i < n; i += kLanes) {
+        store(px + i, load(px + i) + load(vx + i) * step);
+        store(py + i, load(py + i) + load(vy + i) * step);
+        store(pz + i, load(pz + i) + load(vz + i) * step);
     }
 }
 
 void SoftBody::push(Vector3 point, float force, float dt, float scale) {
-    // Only real vertices: the padding must keep its zero velocity.
-    const std::size_t n = static_cast<std::size_t>(count_);
-    const float* __restrict px = pos_.x.data();
-    const float* __restrict py = pos_.y.data();
-    const float* __restrict pz = pos_.z.data();
-    float* __restrict vx = vel_.x.data();
-    float* __restrict vy = vel_.y.data();
-    float* __restrict vz = vel_.z.data();
-    const float impulse = force * dt;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float dx = (px[i] - point.x) * scale;
-        const float dy = (py[i] - point.y) * scale;
-        const float dz = (pz[i] - point.z) * scale;
-        const float d2 = dx * dx + dy * dy + dz * dz;
-        const float along = d2 > kCoincident2 ? impulse / (1.0f + d2) * reciprocalSqrt(d2) : 0.0f;
-        vx[i] += dx * along;
-        vy[i] += dy * along;
-        vz[i] += dz * along;
+    using namespace simd;
+    // Whole blocks of real vertices here, the rest one by one: the padding keeps its zero velocity.
+    const auto n = static_cast<std::size_t>(count_);
+    const std::size_t blocks = n / kLanes * kLanes;
+    const F4 cx = splat(point.x), cy = splat(point.y), cz = splat(point.z);
+    const F4 s = splat(scale);
+    const F4 impulse = splat(force * dt);
+    const F4 coincident = splat(kCoincident2);
+    const float* px = pos_.x.data();
+    const float* py = pos_.y.data();
+    const float* pz = pos_.z.data();
+    float* vx = vel_.x.data();
+    float* vy = vel_.y.data();
+    float* vz = vel_.z.data();
+    for (std::size_t i = 0; i < blocks; i += kLanes) {
+        const F4 dx = (load(px + i) - cx) * s;
+        const F4 dy = (load(py + i) - cy) * s;
+        const F4 dz = (load(pz + i) - cz) * s;
+        const F4 d2 = dx * dx + dy * dy + dz * dz;
+        const F4 along = keepIf(d2 > coincident, impulse / (1.0f + d2) * reciprocalSqrt(d2));
+        store(vx + i, load(vx + i) + dx * along);
+        store(vy + i, load(vy + i) + dy * along);
+        store(vz + i, load(vz + i) + dz * along);
+    }
+    for (std::size_t i = blocks; i < n; ++i) {
+        pushVertex(static_cast<int>(i), point, force, dt, scale);
     }
 }
 
@@ -175,7 +208,7 @@ void SoftBody::pushVertex(int i, Vector3 point, float force, float dt, float sca
     const auto k = static_cast<std::size_t>(i);
     const Vector3 v = (pos_.at(k) - point) * scale;
     const float d2 = v.sqrMagnitude();
-    const float along = d2 > kCoincident2 ? force / (1.0f + d2) * dt * reciprocalSqrt(d2) : 0.0f;
+    const float along = d2 > kCoincident2 ? force * dt / (1.0f + d2) * reciprocalSqrt(d2) : 0.0f;
     vel_.set(k, vel_.at(k) + v * along);
 }
 
@@ -210,65 +243,46 @@ void SoftBody::computeNormals(Vector3* out) {
 }
 
 void SoftBody::normalsFromLoaded(Vector3* out) {
-    const std::size_t faces = faceNormal_.size();
-    const std::size_t n = static_cast<std::size_t>(count_);
+    using simd::F4;
+    const auto n = static_cast<std::size_t>(count_);
+    const std::size_t faces = corners_.size() / 3;
     const std::int32_t* corners = corners_.data();
     const Float4* pos = pos4_.data();
-    Float4* face = faceNormal_.data();
-    const std::int32_t* start = faceStart_.data();
-    const std::int32_t* list = vertexFaces_.data();
-#if defined(__SSE2__)
-    // Positions and face normals are 16-byte float4s, so one load fetches a corner and the cross
-    // product is three shuffles: a x b = (a * b.yzx - a.yzx * b).yzx.
-    constexpr int kYzx = _MM_SHUFFLE(3, 0, 2, 1);
+    Float4* sums = sum4_.data();
+    const auto at = [](const Float4& f) {
+        F4 v;
+        std::memcpy(&v, f.v, sizeof v);
+        return v;
+    };
+    std::memset(static_cast<void*>(sums), 0, n * sizeof(Float4));
+    // Each triangle adds its unnormalised face normal (twice its area along the normal, which weights
+    // the sum by area) to its three corners. Positions and sums are float4s: one load per corner, and
+    // the cross product is three shuffles: a x b = (a * b.yzx - a.yzx * b).yzx.
     for (std::size_t t = 0; t < faces; ++t) {
-        const __m128 a = _mm_load_ps(pos[corners[3 * t]].v);
-        const __m128 e1 = _mm_sub_ps(_mm_load_ps(pos[corners[3 * t + 1]].v), a);
-        const __m128 e2 = _mm_sub_ps(_mm_load_ps(pos[corners[3 * t + 2]].v), a);
-        const __m128 c =
-            _mm_sub_ps(_mm_mul_ps(e1, _mm_shuffle_ps(e2, e2, kYzx)), _mm_mul_ps(_mm_shuffle_ps(e1, e1, kYzx), e2));
-        _mm_store_ps(face[t].v, _mm_shuffle_ps(c, c, kYzx));
+        const auto ia = static_cast<std::size_t>(corners[3 * t]);
+        const auto ib = static_cast<std::size_t>(corners[3 * t + 1]);
+        const auto ic = static_cast<std::size_t>(corners[3 * t + 2]);
+        const F4 a = at(pos[ia]);
+        const F4 e1 = at(pos[ib]) - a;
+        const F4 e2 = at(pos[ic]) - a;
+        const F4 c =
+            e1 * __builtin_shufflevector(e2, e2, 1, 2, 0, 3) - __builtin_shufflevector(e1, e1, 1, 2, 0, 3) * e2;
+        const F4 face = __builtin_shufflevector(c, c, 1, 2, 0, 3);
+        for (const std::size_t corner : {ia, ib, ic}) {
+            const F4 sum = at(sums[corner]) + face;
+            std::memcpy(sums[corner].v, &sum, sizeof sum);
+        }
     }
     for (std::size_t v = 0; v < n; ++v) {
-        __m128 sum = _mm_setzero_ps();
-        for (std::int32_t k = start[v]; k < start[v + 1]; ++k) {
-            sum = _mm_add_ps(sum, _mm_load_ps(face[list[k]].v));
-        }
-        alignas(16) float s[4];
-        _mm_store_ps(s, sum);
+        const float* s = sums[v].v;
         const float len2 = s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
         if (len2 < 1e-10f) {
-            out[v] = Vector3::up();
+            out[v] = Vector3::up(); // in no triangle, or in collapsed ones only
             continue;
         }
         const float r = reciprocalSqrt(len2);
         out[v] = {s[0] * r, s[1] * r, s[2] * r};
     }
-#else
-    for (std::size_t t = 0; t < faces; ++t) {
-        const Float4& a = pos[corners[3 * t]];
-        const Float4& b = pos[corners[3 * t + 1]];
-        const Float4& c = pos[corners[3 * t + 2]];
-        const Vector3 f = Vector3::cross({b.v[0] - a.v[0], b.v[1] - a.v[1], b.v[2] - a.v[2]},
-                                         {c.v[0] - a.v[0], c.v[1] - a.v[1], c.v[2] - a.v[2]});
-        face[t] = {f.x, f.y, f.z, 0.0f};
-    }
-    for (std::size_t v = 0; v < n; ++v) {
-        float s[3] = {0.0f, 0.0f, 0.0f};
-        for (std::int32_t k = start[v]; k < start[v + 1]; ++k) {
-            for (int axis = 0; axis < 3; ++axis) {
-                s[axis] += face[list[k]].v[axis];
-            }
-        }
-        const float len2 = s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
-        if (len2 < 1e-10f) {
-            out[v] = Vector3::up();
-            continue;
-        }
-        const float r = reciprocalSqrt(len2);
-        out[v] = {s[0] * r, s[1] * r, s[2] * r};
-    }
-#endif
 }
 
 } // namespace slime::detail

@@ -81,6 +81,10 @@ public:
     /// The same push for vertex i alone.
     void pushVertex(int i, platform::Vector3 point, float force, float dt, float scale);
 
+    /// The memory floor of springStep, for measuring it: the same arrays read and the same written in
+    /// one pass, with plain copies instead of arithmetic. Leaves the body in a meaningless state.
+    void copyPass();
+
     /// Deepest inward displacement along the rest normals found by the last spring step (>= 0).
     float dentDepth() const { return dent_; }
 
@@ -100,13 +104,11 @@ private:
     Vector3Soa rest_, pos_, vel_, restNormal_;
     float dent_ = 0.0f;
 
-    // Normals: the current positions as float4s, per-triangle corner indices and face normals, and
-    // for each vertex the list of its triangles (faceStart_[v] .. faceStart_[v + 1] into vertexFaces_).
+    // Normals: the current positions as float4s, the triangles' corner indices, and one float4 sum of
+    // face normals per vertex.
     std::vector<Float4> pos4_;
     std::vector<std::int32_t> corners_;
-    std::vector<Float4> faceNormal_;
-    std::vector<std::int32_t> faceStart_;
-    std::vector<std::int32_t> vertexFaces_;
+    std::vector<Float4> sum4_;
 };
 
 } // namespace slime::detail
