@@ -5,7 +5,6 @@
 #include "activities/SquishHaptics.h"
 #include "activities/Tesk_MultiTouch.h"
 #include "activities/jellymaker.h"
-#include "assets/PrimitiveMeshes.h"
 #include "assets/SceneDressing.h"
 #include "assets/SlimeDome.h"
 #include "assets/SlimeMaterials.h"
@@ -15,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SlimeSurface.h"
 #include "scenes/ActivityChrome.h"
 #include "shell/test.h"
 
@@ -101,6 +99,21 @@ void addShadow(platform::Scene& scene, std::string name, Transform& parent, cons
     shadow->transform().setLocalScale({across, 1.0f, across});
 }
 
+// A slime a press dents, named `name`, under a "`name` stand". The deformer measures its push's fall-off
+// in its object's scaled units, with a soft core of 1: on a slime 1 across that reaches all of it. Scaled
+// up by kDeformerScale under a parent scaled down by as much, the slime keeps its size on the table while
+// a press dents only the part under the finger.
+GameObject* makeDentableSlime(platform::Scene& scene, const std::string& name, Transform& parent, MeshPtr mesh,
+                              MaterialPtr material) {
+    GameObject* stand = scene.createObject(name + " stand", &parent);
+    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
+    GameObject* slime = makeMeshObject(scene, name, &stand->transform(), std::move(mesh), std::move(material));
+    slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
+    slime->addComponent<platform::MeshCollider>();
+    slime->addComponent<MeshDeformer>();
+    return slime;
+}
+
 MaterialPtr chosenSlime() {
     if (test::scenematerial != nullptr) {
         return test::scenematerial;
@@ -137,15 +150,7 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
 
     // The slime: the dome, pressed through its mesh collider.
     addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
-    // The deformer measures its push's fall-off in its object's scaled units, with a soft core of 1: on a
-    // dome 1 across that reaches the whole slime. Scaled up by kDeformerScale under a parent scaled down
-    // by as much, the dome keeps its size on the table while a press dents only the part under the finger.
-    GameObject* stand = scene.createObject("slime stand", &root);
-    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
-    GameObject* slime = makeMeshObject(scene, "slime", &stand->transform(), assets::makeSlimeDome(), chosenSlime());
-    slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
-    slime->addComponent<platform::MeshCollider>();
-    slime->addComponent<MeshDeformer>();
+    GameObject* slime = makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), chosenSlime());
     slime->addComponent<SquishHaptics>();
 
     // The pop toys: balls and pop-it bubbles, tagged for the spinner, wobbling as jelly when it moves them.
@@ -171,20 +176,14 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
         addShadow(scene, name + " shadow", root, shadowDisc, shadow, place.x, place.z, 0.16f);
     }
 
-    // A second slime in an open tub at the back, for the look of the table.
+    // A second slime in an open tub at the back, which dents too.
     const assets::TubDef tubDef{.radius = 0.3f, .height = 0.2f, .wall = 0.045f};
     addShadow(scene, "tub shadow", root, shadowDisc, shadow, 0.55f, 0.95f, 0.8f);
     GameObject* tub = makeMeshObject(scene, "tub", &root, assets::makeSlimeTub(tubDef),
                                      litMaterial("tub plastic", {0.8f, 0.72f, 1.0f, 1.0f}, 0.45f, 30.0f, 0.2f));
     tub->transform().setLocalPosition({0.55f, 0.0f, 0.95f});
-    // Its slime dents too, scaled for its deformer as the dome is.
-    GameObject* tubStand = scene.createObject("tub slime stand", &tub->transform());
-    tubStand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
-    GameObject* tubSlime = makeMeshObject(scene, "tub slime", &tubStand->transform(), assets::makeTubSlime(tubDef),
-                                          assets::slimeMaterial(assets::kRainbowSlime));
-    tubSlime->transform().setLocalScale(Vector3::one() * kDeformerScale);
-    tubSlime->addComponent<platform::MeshCollider>();
-    tubSlime->addComponent<MeshDeformer>();
+    makeDentableSlime(scene, "tub slime", tub->transform(), assets::makeTubSlime(tubDef),
+                      assets::slimeMaterial(assets::kRainbowSlime));
 }
 
 } // namespace
