@@ -72,6 +72,17 @@ TEST_F(SlimeShader, HighlightsFollowTheNormalsNotThePositions) {
     EXPECT_GE(std::abs(after - before), 4) << "the highlight stayed at column " << before;
 }
 
+TEST_F(SlimeShader, VertexColoursTintTheBody) {
+    addCamera(Color::black());
+    light("Key", {0, 0, 1}, 1.0f);
+    platform::MeshPtr mesh = render_test::quad(3, 3);
+    mesh->setColors(std::vector<Color>(4, {0.2f, 0.9f, 0.3f, 1.0f}));
+    addMesh("Quad", mesh, slime({.specular = 0, .sharpSpecular = 0, .rim = 0, .reflection = 0, .translucency = 0}));
+    const Color centre = draw()->getPixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.g, centre.r + 0.3f);
+    EXPECT_GT(centre.g, centre.b + 0.3f);
+}
+
 TEST_F(SlimeShader, ShowsEveryLightWhileLitSurfacesKeepTheMainOne) {
     addCamera(Color::black());
     light("Key", {0, 0, 1}, 1.0f);
