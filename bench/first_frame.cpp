@@ -8,6 +8,8 @@
 // and texts, every frame, waiting for the GPU each time, without multisampling (/0) and with 4x (/4):
 // "CPU" is the game thread's time, and the ProcessCpu variant adds the software rasteriser's threads.
 
+#include "BenchRenderer.h"
+
 #include "assets/PrimitiveMeshes.h"
 #include "assets/SpriteLibrary.h"
 #include "platform/core/Engine.h"
@@ -139,17 +141,11 @@ void buildMenuCanvas() {
 }
 
 void frame(benchmark::State& state) {
-    platform::Log::setEcho(nullptr);
-    slime::assets::registerGameSprites();
-    platform::Screen::setSize(540, 960);
     platform::Engine engine;
     platform::RenderSystem renderer(engine);
-    engine.addSubsystem(&renderer);
-    if (!renderer.openOffscreen()) {
-        state.SkipWithError(("no GL context: " + renderer.unavailableReason()).c_str());
+    if (!openBenchRenderer(state, engine, renderer)) {
         return;
     }
-    renderer.setDrawEveryFrame(true);
     renderer.setSamples(static_cast<int>(state.range(0)));
 
     GameObject* eye = GameObject::create("Camera");

@@ -4,14 +4,13 @@
 // a press makes the deformer move and re-normal its 17 000 vertices, and the renderer upload them.
 // The loading screen is hidden first, so the frame is the scene a child plays with.
 
+#include "BenchRenderer.h"
+
 #include "activities/MeshDeformer.h"
 #include "assets/SlimeMaterials.h"
-#include "assets/SpriteLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
-#include "platform/device/Screen.h"
 #include "platform/render/RenderSystem.h"
 #include "scenes/SlimePlayer.h"
 #include "shell/test.h"
@@ -21,18 +20,12 @@
 namespace {
 
 void slimePlayerFrame(benchmark::State& state) {
-    platform::Log::setEcho(nullptr);
     platform::StaticReset::resetAll();
-    slime::assets::registerGameSprites();
-    platform::Screen::setSize(540, 960);
     platform::Engine engine;
     platform::RenderSystem renderer(engine);
-    engine.addSubsystem(&renderer);
-    if (!renderer.openOffscreen()) {
-        state.SkipWithError(("no GL context: " + renderer.unavailableReason()).c_str());
+    if (!openBenchRenderer(state, engine, renderer)) {
         return;
     }
-    renderer.setDrawEveryFrame(true);
     renderer.setSamples(4);
     slime::test::scenematerial = slime::assets::slimeMaterial(slime::assets::kUnicornSlime);
     if (state.range(0) == 0) {
