@@ -4,7 +4,6 @@
 #include "activities/detail/DeformerParts.h"
 #include "activities/detail/LoosePieces.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationManager.h"
 #include "workshop/Mermaidscenecontroller1.h"
@@ -27,16 +26,9 @@ void Mermaid_MeshDeformerInput1::awake() {
 
 void Mermaid_MeshDeformerInput1::update() {
     // No pointer-over-UI test: this slime is pressed through the workshop's panels.
-    if (platform::Input::pointerUp()) {
-        if (auto* sound = detail::soundManager(kWho, soundWarned_)) {
-            sound->StopPlaySingle();
-        }
-    }
-    if (!platform::Input::pointerHeld()) {
-        return;
-    }
+    detail::stopEffectsOnRelease(kWho, soundWarned_);
     platform::RaycastHit hit;
-    if (!detail::castPointer(hit)) {
+    if (!detail::castHeldPointer(hit)) {
         return;
     }
     auto* deformer = hit.gameObject()->getComponent<Mermaid_MeshDeformer>();

@@ -3,7 +3,6 @@
 #include "activities/MeshDeformer.h"
 #include "activities/detail/DeformerParts.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationManager.h"
@@ -11,11 +10,11 @@
 namespace slime {
 
 void MeshDeformerInput::update() {
-    if (platform::EventSystem::isPointerOverUI() || !platform::Input::pointerHeld()) {
+    if (platform::EventSystem::isPointerOverUI()) {
         return;
     }
     platform::RaycastHit hit;
-    if (!detail::castPointer(hit)) {
+    if (!detail::castHeldPointer(hit)) {
         return;
     }
     auto* deformer = hit.gameObject()->getComponent<MeshDeformer>();

@@ -4,7 +4,6 @@
 #include "activities/detail/DeformerParts.h"
 #include "activities/detail/LoosePieces.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationManager.h"
@@ -35,16 +34,9 @@ void Tesk_MeshDeformerInput::update() {
     if (platform::EventSystem::isPointerOverUI()) {
         return;
     }
-    if (platform::Input::pointerUp()) {
-        if (auto* sound = detail::soundManager(kWho, soundWarned_)) {
-            sound->StopPlaySingle();
-        }
-    }
-    if (!platform::Input::pointerHeld()) {
-        return;
-    }
+    detail::stopEffectsOnRelease(kWho, soundWarned_);
     platform::RaycastHit hit;
-    if (!detail::castPointer(hit)) {
+    if (!detail::castHeldPointer(hit)) {
         return;
     }
     if (hit.tag() == "Pop") {

@@ -13,11 +13,7 @@ constexpr std::string_view kWho = "meshdeformerinput";
 }
 
 void meshdeformerinput::update() {
-    if (platform::Input::pointerUp()) {
-        if (auto* sound = detail::soundManager(kWho, soundWarned_)) {
-            sound->StopPlaySingle();
-        }
-    }
+    detail::stopEffectsOnRelease(kWho, soundWarned_);
     if (!platform::Input::pointerHeld()) {
         return;
     }
@@ -25,7 +21,7 @@ void meshdeformerinput::update() {
         sound->RandomizeSfx(sound->slimesound);
     }
     platform::RaycastHit hit;
-    if (!detail::castPointer(hit)) {
+    if (!detail::castHeldPointer(hit)) {
         return;
     }
     if (auto* deformer = hit.gameObject()->getComponent<meshdeformer>()) {

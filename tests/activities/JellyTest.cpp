@@ -1,3 +1,4 @@
+#include "ExpectNear.h"
 #include "activities/jellyVertex.h"
 #include "activities/jellymaker.h"
 #include "support/EngineFixture.h"
@@ -12,12 +13,7 @@ namespace {
 
 using platform::Vector3;
 using slime::jellyVertex;
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-6f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using softbody_test::expectNear;
 
 // Force = (target - position) * s; velocity = (velocity + Force / m) * d; position += velocity; and a
 // vertex whose remaining motion |velocity + Force / m| is under 0.001 snaps onto the target.

@@ -1,4 +1,6 @@
 #include "activities/detail/SoftBody.h"
+#include "ExpectNear.h"
+#include "activities/detail/Simd.h"
 #include "assets/SlimeDome.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +14,12 @@ using platform::Mesh;
 using platform::Vector3;
 using slime::detail::SoftBody;
 using slime::detail::SpringParams;
+using softbody_test::expectNear;
 
 Mesh pointsMesh(std::vector<Vector3> points) {
     Mesh mesh("points");
     mesh.setVertices(std::move(points));
     return mesh;
-}
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // Worked by hand from the step: displacement = (p - rest) * s; v -= displacement * k * dt;
@@ -157,6 +154,39 @@ TEST_F(DentedDome, ASlimeLeftAloneNeverSinksIntoSubnormalFloats) {
         }
     }
     EXPECT_EQ(subnormal, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The eight-lane build (where the processor has AVX2) and the four-lane baseline are the same
+// arithmetic in the same order: a slime pressed the same way ends in the same floats with either.
+TEST(SoftBody, BothBuildsOfThePassesGiveTheSameFloats) {
+    const auto dome = slime::assets::makeSlimeDome({.resolution = 24});
+    std::vector<Vector3> shapes[2], normals[2];
+    float dents[2] = {};
+    const bool wide = slime::detail::simd::wideVectors();
+    for (int build = 0; build < 2; ++build) {
+        slime::detail::simd::setWideVectors(build == 1);
+        SoftBody body;
+        body.build(*dome);
+        for (int frame = 0; frame < 30; ++frame) {
+            body.push({0.1f, 0.35f, 0}, 10, 1.0f / 60, 1.5f);
+            body.springStep(1.0f / 60, {20, 5, 1.5f});
+        }
+        body.drift(1.0f / 60);
+        normals[build].resize(static_cast<std::size_t>(body.vertexCount()));
+        body.computeNormals(normals[build].data());
+        for (int i = 0; i < body.vertexCount(); ++i) {
+            shapes[build].push_back(body.displaced(i));
+        }
+        dents[build] = body.dentDepth();
+    }
+    slime::detail::simd::setWideVectors(wide);
+    EXPECT_EQ(shapes[0], shapes[1]);
+    EXPECT_EQ(normals[0], normals[1]);
+    EXPECT_EQ(dents[0], dents[1]);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ bool setUpSoftBody(platform::Component& owner, std::string_view kind, platform::
     return true;
 }
 
-bool castPointer(platform::RaycastHit& hit) {
-    return platform::Physics::pointerPick(hit, platform::Physics::kInfinity);
+bool castHeldPointer(platform::RaycastHit& hit) {
+    return platform::Input::pointerHeld() && platform::Physics::pointerPick(hit, platform::Physics::kInfinity);
 }
 
 platform::Vector3 forcePoint(const platform::RaycastHit& hit, float forceOffset) {
@@ -66,6 +66,15 @@ SoundManager* soundManager(std::string_view who, bool& warned) {
 
 VibrationManager* vibrationManager(std::string_view who, bool& warned) {
     return singleton(VibrationManager::instance, who, "VibrationManager", warned);
+}
+
+void stopEffectsOnRelease(std::string_view who, bool& warned) {
+    if (!platform::Input::pointerUp()) {
+        return;
+    }
+    if (SoundManager* sound = soundManager(who, warned)) {
+        sound->StopPlaySingle();
+    }
 }
 
 } // namespace slime::detail

@@ -23,8 +23,11 @@ namespace slime::detail {
 bool setUpSoftBody(platform::Component& owner, std::string_view kind, platform::MeshPtr& mesh, SoftBody& body,
                    bool& warned);
 
-/// A ray from the main camera through the primary pointer, with no distance limit.
-bool castPointer(platform::RaycastHit& hit);
+/// While the primary pointer is held: a ray from the main camera through it, with no distance limit;
+/// true when it hit something.
+bool castHeldPointer(platform::RaycastHit& hit);
+/// On release of the primary pointer this frame: SoundManager::StopPlaySingle.
+void stopEffectsOnRelease(std::string_view who, bool& warned);
 /// The hit point lifted off the surface along its normal: where the push is applied.
 platform::Vector3 forcePoint(const platform::RaycastHit& hit, float forceOffset);
 /// True when the primary pointer moved since the last frame.

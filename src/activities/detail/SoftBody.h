@@ -7,12 +7,13 @@
 //
 // A SoftBody is built once from a mesh (build); from then on nothing is allocated. write() puts the
 // current positions into the mesh through its edit views (so the renderer uploads the dirty ranges)
-// and recomputes smooth normals from a triangle adjacency made at build time.
+// and recomputes smooth normals from a triangle adjacency made at build time (SmoothNormals.h).
 //
 // The dent: every spring step records the deepest inward displacement along the rest normals (local
 // units, scaled like the displacement), so haptics can ask how deep the slime is pressed in without
 // another pass over the vertices.
 
+#include "activities/detail/SmoothNormals.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Mesh.h"
 
@@ -38,11 +39,6 @@ struct Vector3Soa {
         y[i] = v.y;
         z[i] = v.z;
     }
-};
-
-/// A 3-vector padded to 16 bytes, so one aligned SIMD load fetches it.
-struct alignas(16) Float4 {
-    float v[4];
 };
 
 /// The springs' numbers for one step.
@@ -96,19 +92,12 @@ public:
     void computeNormals(platform::Vector3* out);
 
 private:
-    void loadPositions();
-    void normalsFromLoaded(platform::Vector3* out);
-
     int count_ = 0;
     bool builtEmpty_ = false;
     Vector3Soa rest_, pos_, vel_, restNormal_;
     float dent_ = 0.0f;
 
-    // Normals: the current positions as float4s, the triangles' corner indices, and one float4 sum of
-    // face normals per vertex.
-    std::vector<Float4> pos4_;
-    std::vector<std::int32_t> corners_;
-    std::vector<Float4> sum4_;
+    SmoothNormals normals_;
 };
 
 } // namespace slime::detail
