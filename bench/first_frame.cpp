@@ -9,6 +9,8 @@
 // "CPU" is the game thread's time, and the ProcessCpu variant adds the software rasteriser's threads.
 // Signature is what the game window spends on each frame to find out whether it changed.
 
+#include "BenchRenderer.h"
+
 #include "assets/PrimitiveMeshes.h"
 #include "assets/SpriteLibrary.h"
 #include "platform/core/Engine.h"
@@ -175,17 +177,11 @@ platform::MeshPtr buildScene() {
 }
 
 void frame(benchmark::State& state) {
-    platform::Log::setEcho(nullptr);
-    slime::assets::registerGameSprites();
-    platform::Screen::setSize(540, 960);
     platform::Engine engine;
     platform::RenderSystem renderer(engine);
-    engine.addSubsystem(&renderer);
-    if (!renderer.openOffscreen()) {
-        state.SkipWithError(("no GL context: " + renderer.unavailableReason()).c_str());
+    if (!openBenchRenderer(state, engine, renderer)) {
         return;
     }
-    renderer.setDrawEveryFrame(true);
     renderer.setSamples(static_cast<int>(state.range(0)));
 
     const platform::MeshPtr body = buildScene();

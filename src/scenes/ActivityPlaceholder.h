@@ -4,10 +4,9 @@
 // the activity loading screen (`loading`, 3 s) and the activity panel, so the navigation between the
 // menu, the workshops and the activities can be played end to end.
 //
-// Objects: "activity" (the screen, hidden by home), "backpanel" with "backbutton" (shows the panel over
-// the screen), "colliderplane" (a dimmed cover shown with the panel), "activitypanel" (activitymanager,
-// the nine activity buttons and "homebutton") and the loading canvas "loadingcanvas" (loading). The
-// workshops' own loaders (ingameloader, MermaidInGameLoader) and ad countdown (AdLoad) are not placed here.
+// Objects: "activity" (the screen, hidden by home) and the activity chrome around it (ActivityChrome.h:
+// "backpanel" with "backbutton", "colliderplane", "activitypanel", "loadingcanvas"). The workshops' own loaders
+// (ingameloader, MermaidInGameLoader) and ad countdown (AdLoad) are not placed here.
 
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"

@@ -4,11 +4,12 @@
 #include "scenes/FirstScene.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/SlimePlayer.h"
 
 namespace slime {
 
 std::vector<platform::SceneEntry> gameScenes() {
-    // Scenes 2 to 13 are stand-ins until their builders arrive: a titled screen with the activity loading
+    // Scenes without their own builder yet are stand-ins: a titled screen with the activity loading
     // screen and the activity panel, so every path of the menu can be played.
     return {
         {"first scene", buildFirstScene},
@@ -18,7 +19,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
         {"slime painter", activityPlaceholder({"Slime Painter", menu_style::kUnicorn})},
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
-        {"slime player", activityPlaceholder({"Slime Player", menu_style::kButterfly})},
+        {"slime player", buildSlimePlayer},
         {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
         {"poke slime", activityPlaceholder({"Poke Slime", menu_style::kButterfly})},
         {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},

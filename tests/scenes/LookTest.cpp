@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +46,10 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {{"look_consent", "", 540, 960}, {"look_menu", "", 540, 960}, {"look_menu", "tall", 540, 1170}};
+const LookRun kRuns[] = {{"look_consent", "", 540, 960},
+                         {"look_menu", "", 540, 960},
+                         {"look_menu", "tall", 540, 1170},
+                         {"slime_player_press", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -58,6 +62,12 @@ constexpr Rgb kLavender{217, 204, 255};
 constexpr Rgb kInterstitialBlue{115, 191, 250};
 constexpr Rgb kInk{89, 38, 128};
 constexpr Rgb kLockedGreen{167, 212, 172};
+constexpr Rgb kPlayerWall{247, 229, 243};
+
+// Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
+// the dome's collider as the camera sees it) and the box the still slime fills.
+constexpr struct { int x, y; } kFinger{270, 470};
+constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -114,9 +124,53 @@ Rgb pixelAt(const SDL_Surface& s, int x, int y) {
     return {p[0], p[1], p[2]};
 }
 
+int luminance(Rgb c) {
+    return (c.r * 3 + c.g * 6 + c.b) / 10;
+}
+
 bool near(Rgb a, Rgb b) {
     constexpr int kTolerance = 14;
     return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+}
+
+// Where two shots of the same screen differ by more than a shade.
+struct Change {
+    int pixels = 0;
+    int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+    // The brightest of the changed pixels, in each shot.
+    int brightestBefore = 0, brightestAfter = 0;
+    // The part of the change (each pixel weighted by how much it changed) within the radius of the point.
+    double nearShare = 0;
+};
+
+Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int nearX, int nearY, int radius) {
+    constexpr int kShade = 24;
+    Change c;
+    double weight = 0;
+    for (int y = 0; y < before.h; ++y) {
+        for (int x = 0; x < before.w; ++x) {
+            const Rgb a = pixelAt(before, x, y);
+            const Rgb b = pixelAt(after, x, y);
+            const int difference = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            if (difference > kShade) {
+                ++c.pixels;
+                weight += difference;
+                if ((x - nearX) * (x - nearX) + (y - nearY) * (y - nearY) <= radius * radius) {
+                    c.nearShare += difference;
+                }
+                c.minX = std::min(c.minX, x);
+                c.minY = std::min(c.minY, y);
+                c.maxX = std::max(c.maxX, x);
+                c.maxY = std::max(c.maxY, y);
+                c.brightestBefore = std::max(c.brightestBefore, luminance(a));
+                c.brightestAfter = std::max(c.brightestAfter, luminance(b));
+            }
+        }
+    }
+    if (weight > 0) {
+        c.nearShare /= weight;
+    }
+    return c;
 }
 
 } // namespace
@@ -167,6 +221,29 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
                 << "at " << s.x << "," << s.y << ": " << got.r << " " << got.g << " " << got.b << ", expected "
                 << s.expected.r << " " << s.expected.g << " " << s.expected.b;
         }
+    }
+
+    {
+        // A press dents the slime under the finger and nowhere else: many pixels change, all of them
+        // inside the slime's part of the screen (not the tub, the toys' far side, the wall or the bar),
+        // and the dent's rim catches a highlight.
+        SCOPED_TRACE("slime dent");
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "slime_still.png");
+        const Surface pressed = loadRgba(look / "slime_pressed.png");
+        ASSERT_TRUE(still && pressed) << IMG_GetError();
+        const Change dent = changeBetween(*still, *pressed, kFinger.x, kFinger.y, 110);
+        const std::string seen = "changed " + std::to_string(dent.pixels) + " pixels in " + std::to_string(dent.minX) +
+                                 "," + std::to_string(dent.minY) + ".." + std::to_string(dent.maxX) + "," +
+                                 std::to_string(dent.maxY) + ", " +
+                                 std::to_string(static_cast<int>(dent.nearShare * 100)) + "% near the finger";
+        EXPECT_GE(dent.pixels, 3000) << "no dent shows: " << seen;
+        EXPECT_GE(dent.minX, kSlimeBox.minX) << seen;
+        EXPECT_GE(dent.minY, kSlimeBox.minY) << seen;
+        EXPECT_LE(dent.maxX, kSlimeBox.maxX) << seen;
+        EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
+        EXPECT_GE(dent.nearShare, 0.5) << "the change is not under the finger: " << seen;
+        EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
     }
     fs::remove_all(work);
 }

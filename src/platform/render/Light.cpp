@@ -47,6 +47,23 @@ Light* Light::main() {
     return best;
 }
 
+std::vector<Light*> Light::lights(std::size_t limit) {
+    std::vector<Light*> out;
+    for (const ObjectId& id : enabledLights()) {
+        auto* light = static_cast<Light*>(Object::resolve(id));
+        if (light != nullptr && light->gameObject().activeInHierarchy()) {
+            out.push_back(light);
+        }
+    }
+    // Stable, so equals keep their enabling order and the first is the one main() picks.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Light* a, const Light* b) { return brightness(*a) > brightness(*b); });
+    if (out.size() > limit) {
+        out.resize(limit);
+    }
+    return out;
+}
+
 Vector3 Light::direction() const {
     return transform().forward();
 }

@@ -11,10 +11,16 @@
 //
 // A scene without any enabled light is lit by a soft default light from above and in front of the
 // camera, so a forgotten light never leaves lit surfaces in the dark.
+//
+// The slime shader (ShaderKind::Slime) uses up to four lights, brightest first (lights()), so a
+// scene can light its slime with a key, a fill and a rim light while other lit surfaces see the key.
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +28,9 @@ class Light final : public Component {
 public:
     /// The brightest enabled light on an active object (the first enabled of equals); nullptr with none.
     static Light* main();
+    /// Every enabled light on an active object, brightest first (ties in the order they were enabled),
+    /// at most `limit` of them; the first is main().
+    static std::vector<Light*> lights(std::size_t limit);
 
     /// The light's colour, white by default; alpha is ignored.
     Color color() const { return color_; }

@@ -25,8 +25,10 @@
 namespace platform {
 
 /// The shaders the renderer knows: lit (vertex colours and a soft highlight), unlit, alpha-blended
-/// unlit, additive-style particles tinted by "_TintColor", and screen-space UI.
-enum class ShaderKind { Lit, Unlit, Transparent, Particle, UI };
+/// unlit, additive-style particles tinted by "_TintColor", screen-space UI, and the wet slime surface
+/// (lit by up to four lights, two highlights, rim, edge tint, optional glitter and bands; its
+/// properties are listed in docs/render.md). Slime draws in the opaque queue.
+enum class ShaderKind { Lit, Unlit, Transparent, Particle, UI, Slime };
 
 class Material {
 public:

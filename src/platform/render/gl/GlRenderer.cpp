@@ -2,8 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/SlimeSurface.h"
 #include "platform/render/gl/GlUiPass.h"
 
 #include <algorithm>
@@ -55,8 +57,46 @@ void normalMatrix(const Matrix4x4& m, float out[9]) {
     }
 }
 
+ProgramKind programKindOf(const Material& material) {
+    switch (material.shader()) {
+    case ShaderKind::Lit:
+        return ProgramKind::Lit;
+    case ShaderKind::Slime:
+        return ProgramKind::Slime;
+    case ShaderKind::Unlit:
+    case ShaderKind::Transparent:
+    case ShaderKind::Particle:
+    case ShaderKind::UI:
+        break;
+    }
+    return ProgramKind::Unlit;
+}
+
+// Opaque draw order by program: lit first, then slime, then the rest, as lit-then-others was before.
+int programRank(const Material& material) {
+    switch (programKindOf(material)) {
+    case ProgramKind::Lit:
+        return 0;
+    case ProgramKind::Slime:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void setSlimeUniforms(const ProgramUniforms& u, const Material& material) {
+    const SlimeSurfaceDef s = readSlimeSurface(material);
+    glUniform4f(u.highlights, std::max(s.specular, 0.0f), std::max(s.shininess, 1.0f), std::max(s.sharpSpecular, 0.0f),
+                std::max(s.sharpShininess, 1.0f));
+    glUniform3f(u.rim, std::max(s.rim, 0.0f), std::max(s.rimPower, 0.5f), std::max(s.reflection, 0.0f));
+    glUniform4f(u.edge, s.edgeColor.r, s.edgeColor.g, s.edgeColor.b, std::clamp(s.translucency, 0.0f, 1.0f));
+    glUniform2f(u.glitter, std::max(s.glitter, 0.0f), std::max(s.glitterDensity, 0.01f));
+    glUniform3f(u.glitterColor, s.glitterColor.r, s.glitterColor.g, s.glitterColor.b);
+    glUniform2f(u.bands, std::clamp(s.bands, 0.0f, 1.0f), s.bandScale);
+}
+
 const GlProgram& programFor(const GlShaders& shaders, const Material& material) {
-    return shaders.program(material.shader() == ShaderKind::Lit ? ProgramKind::Lit : ProgramKind::Unlit);
+    return shaders.program(programKindOf(material));
 }
 
 } // namespace
@@ -119,15 +159,30 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     // also spares a software rasteriser the resolve blit, whose shader it compiles on first use.
     const bool multisampled = framebuffer_.multisampled() && (!items_.meshes.empty() || !items_.particles.empty());
     framebuffer_.bindForDrawing(multisampled);
-    const Light* light = Light::main();
-    if (light != nullptr) {
-        view_.lightDirection = light->direction();
-        view_.lightColor = light->color() * std::max(light->intensity(), 0.0f);
-    } else {
-        view_.lightDirection = kDefaultLightDirection.normalized();
-        view_.lightColor = kDefaultLightColor;
+    const std::vector<Light*> lights = Light::lights(kMaxSlimeLights);
+    view_.lightCount = 0;
+    const auto addLight = [this](Vector3 d, Color c) {
+        float* direction = view_.lightDirections + 3 * view_.lightCount;
+        float* colour = view_.lightColors + 3 * view_.lightCount;
+        direction[0] = d.x;
+        direction[1] = d.y;
+        direction[2] = d.z;
+        colour[0] = c.r;
+        colour[1] = c.g;
+        colour[2] = c.b;
+        ++view_.lightCount;
+    };
+    for (const Light* light : lights) {
+        addLight(light->direction(), light->color() * std::max(light->intensity(), 0.0f));
     }
+    if (lights.empty()) {
+        addLight(kDefaultLightDirection.normalized(), kDefaultLightColor);
+    }
+    // The lit program takes the main light alone: the brightest, first in the list.
+    view_.lightDirection = Vector3{view_.lightDirections[0], view_.lightDirections[1], view_.lightDirections[2]};
+    view_.lightColor = Color{view_.lightColors[0], view_.lightColors[1], view_.lightColors[2], 1.0f};
     view_.ambient = RenderSettings::ambientLight();
+    view_.time = Time::time();
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) {
@@ -162,6 +217,12 @@ void GlRenderer::useProgram(const GlProgram& program) {
     glUniform3f(u.lightDirection, view_.lightDirection.x, view_.lightDirection.y, view_.lightDirection.z);
     glUniform3f(u.lightColor, view_.lightColor.r, view_.lightColor.g, view_.lightColor.b);
     glUniform3f(u.ambient, view_.ambient.r, view_.ambient.g, view_.ambient.b);
+    if (u.lightCount >= 0) {
+        glUniform1i(u.lightCount, view_.lightCount);
+        glUniform3fv(u.lightDirections, kMaxSlimeLights, view_.lightDirections);
+        glUniform3fv(u.lightColors, kMaxSlimeLights, view_.lightColors);
+        glUniform1f(u.time, view_.time);
+    }
 }
 
 void GlRenderer::beginBlend(bool additive) {
@@ -191,6 +252,8 @@ void GlRenderer::drawMesh(const MeshItem& item) {
         glUniform3f(u.gloss, floatOr(material, "_Specular", kDefaultSpecular),
                     std::max(floatOr(material, "_Shininess", kDefaultShininess), 1.0f),
                     floatOr(material, "_Rim", kDefaultRim));
+    } else if (material.shader() == ShaderKind::Slime) {
+        setSlimeUniforms(u, material);
     }
     textures_->bindNamed(material.mainTexture(), frame_);
     const GpuMesh& gpu = meshes_->prepare(*item.mesh, frame_);
@@ -238,9 +301,9 @@ void GlRenderer::drawCamera(const Camera& camera) {
     std::stable_sort(opaque_.begin(), opaque_.end(), [this](int a, int b) {
         const Material* ma = items_.meshes[a].material;
         const Material* mb = items_.meshes[b].material;
-        const bool litA = ma->shader() == ShaderKind::Lit;
-        const bool litB = mb->shader() == ShaderKind::Lit;
-        return litA != litB ? litA : std::less<const Material*>()(ma, mb);
+        const int rankA = programRank(*ma);
+        const int rankB = programRank(*mb);
+        return rankA != rankB ? rankA < rankB : std::less<const Material*>()(ma, mb);
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const Blended& a, const Blended& b) { return a.depth > b.depth; });

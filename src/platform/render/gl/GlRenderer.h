@@ -109,6 +109,11 @@ private:
         Vector3 lightDirection;
         Color lightColor;
         Color ambient;
+        // The slime program's lights, brightest first, three floats each.
+        int lightCount = 0;
+        float lightDirections[3 * kMaxSlimeLights] = {};
+        float lightColors[3 * kMaxSlimeLights] = {};
+        float time = 0.0f;
     } view_;
     const GlProgram* bound_ = nullptr;
 };

@@ -5,6 +5,8 @@
 namespace platform::gl {
 namespace {
 
+// Shared by every mesh program. The object-space position is for the slime program, whose glitter
+// flakes and rainbow bands stay stuck to the jelly when it dents or moves instead of swimming through it.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,12 +20,14 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vLocalPosition;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vLocalPosition = aPosition;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -57,6 +61,105 @@ void main() {
     vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
     lit += uLightColor * highlight + mix(albedo.rgb, vec3(1.0), 0.5) * rim;
     fragColor = vec4(lit, albedo.a);
+}
+)";
+
+// Wet jelly. Every light gives a wrapped diffuse term (a jelly is never dark on its shadow side), a
+// broad soft highlight and a small sharp one (both Blinn, on the interpolated normals, so they slide
+// over a dent as the normals are recomputed) and light shining through the thin edges when it comes
+// from behind (the usual fast subsurface trick). Toward the silhouette the body turns to the edge tint,
+// as a translucent jelly looks lighter and more saturated where it is thin; a rim and a faint sky
+// reflection at grazing angles finish the wet look. A soft shoulder keeps bright pastels from clipping
+// flat while highlights still reach white.
+// uHighlights = (broad strength, broad exponent, sharp strength, sharp exponent);
+// uRim = (rim strength, rim exponent, reflection strength); uEdge = (edge tint, translucency);
+// uGlitter = (strength, flakes per unit); uBands = (strength, bands per unit).
+const char* const kSlimeFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vLocalPosition;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDirections[4];
+uniform vec3 uLightColors[4];
+uniform vec4 uHighlights;
+uniform vec3 uRim;
+uniform vec4 uEdge;
+uniform vec2 uGlitter;
+uniform vec3 uGlitterColor;
+uniform vec2 uBands;
+uniform float uTime;
+out vec4 fragColor;
+
+float hash(vec3 p) {
+    p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+vec3 pastel(float hue) {
+    vec3 c = 0.5 + 0.5 * cos(6.2831853 * (hue + vec3(0.0, 0.33, 0.67)));
+    return mix(c, vec3(1.0), 0.3);
+}
+
+vec3 shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+}
+
+void main() {
+    vec4 albedo = vColor * uColor * texture(uMainTex, vUv);
+    if (uBands.x > 0.0) {
+        float s = dot(vLocalPosition, vec3(0.8, 0.35, 0.5)) * uBands.y;
+        float k = floor(s);
+        vec3 band = mix(pastel(k / 6.0), pastel((k + 1.0) / 6.0), smoothstep(0.78, 1.0, fract(s)));
+        albedo.rgb = mix(albedo.rgb, band * vColor.rgb, uBands.x);
+    }
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    float facing = 1.0 - max(dot(n, v), 0.0);
+    vec3 body = mix(albedo.rgb, uEdge.rgb, clamp(facing * facing * uEdge.w * 1.6, 0.0, 1.0));
+
+    vec3 diffuse = uAmbient * (0.7 + 0.1 * n.y);
+    vec3 specular = vec3(0.0);
+    vec3 through = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l = -normalize(uLightDirections[i]);
+        vec3 c = uLightColors[i];
+        float nl = dot(n, l);
+        diffuse += c * clamp((nl + 0.5) / 1.5, 0.0, 1.0) * 0.65;
+        float nh = max(dot(n, normalize(l + v)), 0.0);
+        float lit = smoothstep(-0.05, 0.2, nl);
+        specular += c * lit * (pow(nh, uHighlights.y) * uHighlights.x + pow(nh, uHighlights.w) * uHighlights.z);
+        through += c * pow(clamp(dot(v, -normalize(l + n * 0.35)), 0.0, 1.0), 3.0);
+    }
+    vec3 colour = body * diffuse + uEdge.rgb * through * uEdge.w + specular;
+
+    vec3 r = reflect(-v, n);
+    float sky = smoothstep(-0.2, 0.9, r.y);
+    float fresnel = 0.04 + 0.96 * pow(facing, 5.0);
+    colour += vec3(1.0) * sky * fresnel * uRim.z;
+    colour += mix(body, vec3(1.0), 0.6) * pow(facing, uRim.y) * uRim.x;
+
+    if (uGlitter.x > 0.0 && uLightCount > 0) {
+        // Each flake is a tiny mirror tilted its own way: it flashes when it faces the key light's
+        // half vector, so flakes wink on and off as the surface dents, and twinkle a little in time.
+        vec3 p = vLocalPosition * uGlitter.y;
+        vec3 cell = floor(p);
+        vec3 rnd = vec3(hash(cell), hash(cell + 17.0), hash(cell + 31.0));
+        float flake = 1.0 - smoothstep(0.1, 0.22, length(fract(p) - rnd));
+        vec3 tilt = normalize(n + (rnd.yzx - 0.5) * 1.4);
+        vec3 key = -normalize(uLightDirections[0]);
+        float flash = pow(max(dot(tilt, normalize(key + v)), 0.0), 24.0);
+        float twinkle = 0.65 + 0.35 * sin(uTime * 4.0 + rnd.x * 40.0);
+        colour += uGlitterColor * flake * (0.15 + 3.0 * flash) * twinkle * uGlitter.x;
+    }
+    fragColor = vec4(shoulder(colour), albedo.a);
 }
 )";
 
@@ -178,6 +281,16 @@ bool link(GlProgram& program, const char* vertex, const char* fragment, std::str
     u.gloss = glGetUniformLocation(id, "uGloss");
     u.tint = glGetUniformLocation(id, "uTint");
     u.screenSize = glGetUniformLocation(id, "uScreenSize");
+    u.lightCount = glGetUniformLocation(id, "uLightCount");
+    u.lightDirections = glGetUniformLocation(id, "uLightDirections");
+    u.lightColors = glGetUniformLocation(id, "uLightColors");
+    u.highlights = glGetUniformLocation(id, "uHighlights");
+    u.rim = glGetUniformLocation(id, "uRim");
+    u.edge = glGetUniformLocation(id, "uEdge");
+    u.glitter = glGetUniformLocation(id, "uGlitter");
+    u.glitterColor = glGetUniformLocation(id, "uGlitterColor");
+    u.bands = glGetUniformLocation(id, "uBands");
+    u.time = glGetUniformLocation(id, "uTime");
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "uMainTex"), 0);
     glUseProgram(0);
@@ -205,6 +318,7 @@ bool GlShaders::build(std::string& error) {
         {ProgramKind::Unlit, kMeshVertex, kUnlitFragment},
         {ProgramKind::Particle, kParticleVertex, kParticleFragment},
         {ProgramKind::Ui, kUiVertex, kUiFragment},
+        {ProgramKind::Slime, kMeshVertex, kSlimeFragment},
     };
     for (const Source& s : sources) {
         if (!link(programs_[static_cast<int>(s.kind)], s.vertex, s.fragment, error)) {

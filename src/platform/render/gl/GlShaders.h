@@ -1,10 +1,13 @@
 #pragma once
 
 // The renderer's GLSL programs, one per way of drawing: lit meshes (vertex colours x colour x texture,
-// one directional light plus ambient, a soft wide highlight and a rim so a slime looks wet), unlit
-// meshes (also the alpha-blended ones), particle billboards (2 x tint x colour x texture) and the
-// screen-space UI. Vertex inputs sit at fixed locations shared by every program (GlAttribute), so one
-// mesh's vertex arrays serve whichever program draws it.
+// one directional light plus ambient, a soft wide highlight and a rim), unlit meshes (also the
+// alpha-blended ones), particle billboards (2 x tint x colour x texture), the screen-space UI, and the
+// wet slime surface (up to kMaxSlimeLights lights, a broad and a sharp highlight, rim, a translucent
+// tint toward the edges, optional glitter and rainbow bands in the object's own space). Vertex inputs sit at fixed
+// locations shared by every program (GlAttribute), so one mesh's vertex arrays serve whichever program draws it.
+
+#include "platform/render/SlimeSurface.h"
 
 #include <epoxy/gl.h>
 
@@ -16,7 +19,10 @@ namespace platform::gl {
 enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3 };
 
 /// The programs, by use.
-enum class ProgramKind { Lit, Unlit, Particle, Ui, Count };
+enum class ProgramKind { Lit, Unlit, Particle, Ui, Slime, Count };
+
+/// How many lights the slime program takes (brightest first).
+inline constexpr int kMaxSlimeLights = kSlimeLightCount;
 
 /// Uniform locations of one program (-1 where it has none; GL ignores those).
 struct ProgramUniforms {
@@ -33,6 +39,17 @@ struct ProgramUniforms {
     GLint gloss = -1;
     GLint tint = -1;
     GLint screenSize = -1;
+    // The slime program's own.
+    GLint lightCount = -1;
+    GLint lightDirections = -1;
+    GLint lightColors = -1;
+    GLint highlights = -1;
+    GLint rim = -1;
+    GLint edge = -1;
+    GLint glitter = -1;
+    GLint glitterColor = -1;
+    GLint bands = -1;
+    GLint time = -1;
 };
 
 /// A linked program and its uniforms.

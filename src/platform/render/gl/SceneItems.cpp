@@ -38,6 +38,7 @@ DrawQueue queueOf(const Material& material) {
     switch (material.shader()) {
     case ShaderKind::Lit:
     case ShaderKind::Unlit:
+    case ShaderKind::Slime:
         return DrawQueue::Opaque;
     case ShaderKind::Transparent:
     case ShaderKind::Particle:
