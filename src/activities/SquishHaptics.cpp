@@ -29,9 +29,14 @@ void SquishHaptics::awake() {
 void SquishHaptics::update() {
     SpringMeshDeformer* pressed = deformer.get();
     VibrationManager* haptics = VibrationManager::instance;
-    const float rate = pressed != nullptr && pressed->isPressed() ? rateForDepth(pressed->dentDepth()) : 0.0f;
-    if (rate <= 0.0f || haptics == nullptr || !haptics->vibrates()) {
+    if (pressed == nullptr || !pressed->isPressed() || haptics == nullptr || !haptics->vibrates()) {
         phase_ = 1.0f; // the next felt press ticks at once
+        return;
+    }
+    // A held dent that springs back past the feather depth for a moment keeps its phase: only a new
+    // press ticks at once, so a wobbling dent cannot tick faster than its depth says.
+    const float rate = rateForDepth(pressed->dentDepth());
+    if (rate <= 0.0f) {
         return;
     }
     phase_ += rate * platform::Time::unscaledDeltaTime();

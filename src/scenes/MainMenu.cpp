@@ -1,6 +1,7 @@
 #include "scenes/MainMenu.h"
 
 #include "ads/RewardedButton.h"
+#include "assets/SlimeMaterials.h"
 #include "assets/SpriteLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
@@ -24,12 +25,11 @@ namespace style = menu_style;
 
 namespace {
 
-// The slimes the play buttons hand to the activities: unicorn, rainbow, a spare one no button uses, butterfly.
+// The slimes the play buttons hand to the activities, the wet finished slimes of the workshops: unicorn,
+// rainbow, a spare one no button uses (the player's mint slime), butterfly.
 std::vector<platform::MaterialPtr> slimeMaterials() {
-    return {platform::makeMaterial("slime unicorn", platform::ShaderKind::Lit, style::kUnicorn),
-            platform::makeMaterial("slime rainbow", platform::ShaderKind::Lit, style::kRainbow),
-            platform::makeMaterial("slime spare", platform::ShaderKind::Lit, style::kGo),
-            platform::makeMaterial("slime butterfly", platform::ShaderKind::Lit, style::kButterfly)};
+    return {assets::slimeMaterial(assets::kUnicornSlime), assets::slimeMaterial(assets::kRainbowSlime),
+            assets::slimeMaterial(assets::kPlayerSlime), assets::slimeMaterial(assets::kButterflySlime)};
 }
 
 void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {

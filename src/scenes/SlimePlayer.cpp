@@ -155,7 +155,11 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     // The slime: the dome, pressed through its mesh collider.
     addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
     GameObject* slime = makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), chosenSlime());
-    slime->addComponent<SquishHaptics>();
+    // The press force is six times the deformer's default, so the dent runs about six times deeper:
+    // the ticks' depth range is scaled with it, so a light touch ticks slowly and a deep squeeze fast.
+    auto* haptics = slime->addComponent<SquishHaptics>();
+    haptics->featherDepth = 0.1f;
+    haptics->fullDepth = 2.0f;
 
     // The pop toys: balls and pop-it bubbles, tagged for the spinner, wobbling as jelly when it moves them.
     const MeshPtr bubble = assets::makePopBubble();
