@@ -1,0 +1,162 @@
+#pragma once
+
+// A real HTTP server on 127.0.0.1 and an ephemeral port, in the test process (cpp-httplib), with the
+// routes the web tests need: good answers, slow ones, broken ones, redirects. Also a socket that
+// accepts connections into its backlog and never answers.
+
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+
+#include "app/TempFolder.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace web_tests {
+
+/// A 2 x 3 PNG, bottom-left red, encoded by the runtime's own writer.
+inline std::string smallPng() {
+    platform::Texture image("png", 2, 3, platform::Color::white());
+    image.setPixel(0, 0, platform::Color::red());
+    app_tests::TempFolder folder;
+    platform::writePng(image, folder.path() / "p.png");
+    std::ifstream in(folder.path() / "p.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The first 33 bytes of a PNG whose header claims width x height (signature and IHDR only).
+inline std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    b += std::string("\0\0\0\x0dIHDR", 8);
+    for (std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            b.push_back(static_cast<char>((v >> shift) & 0xff));
+        }
+    }
+    b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return b;
+}
+
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello slime", "text/plain");
+        });
+        server_.Get("/picture.png",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(smallPng(), "image/png"); });
+        server_.Get("/not-a-picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>sorry</html>", "image/png");
+        });
+        server_.Get("/huge-picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(pngHeaderClaiming(100000, 100000), "image/png");
+        });
+        server_.Get("/error", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("oops", "text/plain");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        // No length up front: the cap has to be kept while the bytes arrive.
+        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 5000) {
+                    sink.done();
+                    return true;
+                }
+                const std::string part(500, 'y');
+                return sink.write(part.data(), part.size());
+            });
+        });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 200 || stopping_) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return sink.write("s", 1);
+            });
+        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server_.Get("/hop1", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hop2"); });
+        server_.Get("/hop2", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        server_.Get("/to-file",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("ftp://127.0.0.1/catalogue.plist");
+        });
+        // One request per connection, so stopping never waits out a kept-alive connection of the client's.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() only ends a server that is already listening.
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    ~LoopbackServer() {
+        stopping_ = true;
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    int port_ = 0;
+};
+
+/// A listening socket nobody accepts from: connections complete in the kernel, no byte ever comes back.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 16);
+        socklen_t size = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+/// A loopback port with nothing listening on it (bound, then closed again).
+inline int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+} // namespace web_tests
