@@ -52,6 +52,20 @@ bool isWebAddress(std::string_view address) {
     return !host.empty();
 }
 
+std::string redirectRefusal(std::string_view from, std::string_view to, int followed, int most) {
+    if (followed >= most) {
+        return "more than " + std::to_string(most) + " redirects";
+    }
+    if (!isWebAddress(to)) {
+        const std::string scheme = webScheme(to);
+        return "redirect to " + (scheme.empty() ? std::string("a malformed address") : "a " + scheme + " address");
+    }
+    if (webScheme(from) == "https" && webScheme(to) == "http") {
+        return "redirect from https down to http";
+    }
+    return {};
+}
+
 std::string webAddressForLog(std::string_view address) {
     return std::string(address.substr(0, address.find_first_of("?#")));
 }

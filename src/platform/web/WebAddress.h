@@ -19,6 +19,9 @@ std::string webScheme(std::string_view address);
 /// True for an absolute http:// or https:// address with a non-empty host, at most kMaxWebAddressLength
 /// bytes, and no white space, control character or backslash anywhere.
 bool isWebAddress(std::string_view address);
+/// Why a redirect from `from` to `to`, after `followed` redirects already, must not be followed (more
+/// than `most` redirects, a target that is not an http(s) address, https down to http); empty when it may.
+std::string redirectRefusal(std::string_view from, std::string_view to, int followed, int most);
 /// The address as log lines show it: without its query and fragment (they may carry tokens), escaped
 /// by the log like any other text.
 std::string webAddressForLog(std::string_view address);

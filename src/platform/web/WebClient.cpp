@@ -179,24 +179,18 @@ Outcome finishHop(Transfer& t, CURLcode code) {
             return Outcome::Finished;
         }
         const std::string target = location;
-        if (t.redirects >= s.limits.maxRedirects) {
-            fail(s, WebError::RedirectRefused, "more than " + std::to_string(s.limits.maxRedirects) + " redirects");
-        } else if (!isWebAddress(target)) {
-            const std::string scheme = webScheme(target);
-            fail(s, WebError::RedirectRefused,
-                 "redirect to " + (scheme.empty() ? std::string("a malformed address") : "a " + scheme + " address"));
-        } else if (webScheme(t.url) == "https" && webScheme(target) == "http") {
-            fail(s, WebError::RedirectRefused, "redirect from https down to http");
-        } else {
-            t.redirects += 1;
-            t.url = target;
-            if (!aim(t)) {
-                fail(s, WebError::Timeout, "timed out after " + seconds(s.limits.totalTimeout));
-                return Outcome::Finished;
-            }
-            return Outcome::Redirected;
+        if (std::string refusal = redirectRefusal(t.url, target, t.redirects, s.limits.maxRedirects);
+            !refusal.empty()) {
+            fail(s, WebError::RedirectRefused, std::move(refusal));
+            return Outcome::Finished;
         }
-        return Outcome::Finished;
+        t.redirects += 1;
+        t.url = target;
+        if (!aim(t)) {
+            fail(s, WebError::Timeout, "timed out after " + seconds(s.limits.totalTimeout));
+            return Outcome::Finished;
+        }
+        return Outcome::Redirected;
     }
     if (status < 200 || status >= 300) {
         fail(s, WebError::HttpStatus, "HTTP " + std::to_string(status));

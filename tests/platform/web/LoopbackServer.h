@@ -18,8 +18,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +123,44 @@ private:
     httplib::Server server_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    int port_ = 0;
+};
+
+/// An https server on 127.0.0.1 with a certificate nobody vouches for (made by the openssl tool at
+/// start); valid() is false where the tool is missing.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const std::string cert = folder_ / "cert.pem";
+        const std::string key = folder_ / "key.pem";
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                                 key + "' -out '" + cert + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            return;
+        }
+        server_ = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+        server_->set_keep_alive_max_count(1);
+        server_->Get("/text",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~SelfSignedServer() {
+        if (server_ != nullptr) {
+            server_->stop();
+            thread_.join();
+        }
+    }
+    bool valid() const { return server_ != nullptr && server_->is_valid(); }
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    app_tests::TempFolder folder_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
     int port_ = 0;
 };
 

@@ -43,6 +43,28 @@ TEST(WebAddress, OnlyAbsoluteHttpAndHttpsAddressesWithAHostPass) {
     EXPECT_EQ(platform::webAddressForLog("http://a/b?token=1#c"), "http://a/b");
 }
 
+TEST(WebAddress, RedirectsStayOnTheWebAndNeverStepDownFromHttps) {
+    const struct {
+        const char* from;
+        const char* to;
+        int followed;
+        const char* refusal;
+    } cases[] = {
+        {"http://a/x", "http://b/y", 0, ""},
+        {"http://a/x", "https://a/x", 2, ""},
+        {"https://a/x", "https://b/y", 0, ""},
+        {"https://a/x", "http://a/x", 0, "redirect from https down to http"},
+        {"HTTPS://a/x", "Http://a/x", 0, "redirect from https down to http"},
+        {"http://a/x", "file:///etc/passwd", 0, "redirect to a file address"},
+        {"https://a/x", "ftp://a/x", 0, "redirect to a ftp address"},
+        {"http://a/x", "//no-scheme", 0, "redirect to a malformed address"},
+        {"http://a/x", "http://b/y", 3, "more than 3 redirects"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::redirectRefusal(c.from, c.to, c.followed, 3), c.refusal) << c.from << " -> " << c.to;
+    }
+}
+
 std::vector<std::uint8_t> bytes(const std::string& s) {
     return {s.begin(), s.end()};
 }

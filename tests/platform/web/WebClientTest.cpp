@@ -149,6 +149,19 @@ TEST_F(WebRequests, FramesKeepAdvancingWhileARequestHangs) {
     EXPECT_GT(frameCount, 50);
 }
 
+TEST_F(WebRequests, AnUnverifiedCertificateIsRefused) {
+    web_tests::SelfSignedServer tls;
+    if (!tls.valid()) {
+        GTEST_SKIP() << "no openssl tool to make a certificate";
+    }
+    const WebRequest request = web().getText(tls.url("/text"), kQuick);
+    runUntilDone(request);
+    EXPECT_EQ(request.response().error, WebError::Network);
+    EXPECT_NE(request.response().message.find("certificate"), std::string::npos) << request.response().message;
+    EXPECT_TRUE(request.response().text.empty());
+    EXPECT_EQ(webErrorLines(), 1);
+}
+
 TEST_F(WebRequests, AQueryIsLeftOutOfTheLogLine) {
     const WebRequest request = web().getText(server.url("/error?token=secret"));
     runUntilDone(request);
