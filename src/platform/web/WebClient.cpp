@@ -324,7 +324,12 @@ void WebClient::startWaiting() {
         t->deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                                std::chrono::duration<double>(t->state->limits.totalTimeout));
         t->easy = im.multi != nullptr ? makeEasy(*t) : nullptr;
-        if (t->easy == nullptr || !aim(*t) || curl_multi_add_handle(im.multi, t->easy) != CURLM_OK) {
+        if (t->easy != nullptr && !aim(*t)) {
+            fail(*t->state, WebError::Timeout, "no time allowed");
+            im.end(std::move(t));
+            continue;
+        }
+        if (t->easy == nullptr || curl_multi_add_handle(im.multi, t->easy) != CURLM_OK) {
             fail(*t->state, WebError::Network, "libcurl could not start the transfer");
             im.end(std::move(t));
             continue;
@@ -366,8 +371,11 @@ void WebClient::poll() {
             assert(it != im.running.end());
             Transfer& t = **it;
             curl_multi_remove_handle(im.multi, t.easy);
-            if (finishHop(t, code) == Outcome::Redirected && curl_multi_add_handle(im.multi, t.easy) == CURLM_OK) {
-                continue;
+            if (finishHop(t, code) == Outcome::Redirected) {
+                if (curl_multi_add_handle(im.multi, t.easy) == CURLM_OK) {
+                    continue;
+                }
+                fail(*t.state, WebError::Network, "libcurl could not follow the redirect");
             }
             im.ended.push_back(std::move(t.state));
             im.running.erase(it); // its easy handle goes with it

@@ -122,6 +122,7 @@ TEST_F(WebRequests, HostileAnswersEndInTheirErrorKindWithOneLineWhileFramesRunOn
         {"no address", "", false, kQuick, WebError::BadScheme, "not an http"},
         {"no host", "http:///x", false, kQuick, WebError::BadScheme, "not an http"},
         {"refused connection", refused, false, kQuick, WebError::Network, ""},
+        {"no time at all", server.url("/text"), false, {.totalTimeout = 0}, WebError::Timeout, "no time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
