@@ -145,7 +145,7 @@ void finishPicture(Transfer& t) {
         return;
     }
     std::string error;
-    s.response.texture = Texture::tryDecode("web/picture/" + std::to_string(s.id), t.body, error);
+    s.response.texture = Texture::tryDecode(s.textureName, t.body, error);
     if (s.response.texture == nullptr) {
         fail(s, WebError::DecodeFailed, error);
     }
@@ -281,17 +281,18 @@ WebClient::~WebClient() {
 }
 
 WebRequest WebClient::getText(std::string_view url, WebLimits limits) {
-    return submit(url, WebRequestKind::Text, limits);
+    return submit(url, WebRequestKind::Text, limits, {});
 }
 
-WebRequest WebClient::getPicture(std::string_view url, WebLimits limits) {
-    return submit(url, WebRequestKind::Picture, limits);
+WebRequest WebClient::getPicture(std::string_view url, WebLimits limits, std::string textureName) {
+    return submit(url, WebRequestKind::Picture, limits, std::move(textureName));
 }
 
-WebRequest WebClient::submit(std::string_view url, WebRequestKind kind, WebLimits limits) {
+WebRequest WebClient::submit(std::string_view url, WebRequestKind kind, WebLimits limits, std::string textureName) {
     auto state = std::make_shared<State>();
     state->id = impl_->nextId++;
     state->kind = kind;
+    state->textureName = textureName.empty() ? "web/picture/" + std::to_string(state->id) : std::move(textureName);
     if (limits.maxBytes == 0) {
         limits.maxBytes = kind == WebRequestKind::Picture ? kMaxPictureBytes : kMaxTextBytes;
     }

@@ -15,13 +15,15 @@
 //
 // At most maxInFlight() transfers run at once; later requests wait in order for a free slot. A request
 // nobody waits for any more (no handle, no live owner) is cancelled quietly. Pictures are decoded on
-// the main thread with SDL2_image after a size check of their header, into a Texture named
-// "web/picture/<id>"; register it with TextureLibrary::add to use it as a sprite.
+// the main thread with SDL2_image after a size check of their header, into a Texture of the name the
+// caller gives (else "web/picture/<id>"); TextureLibrary::add(texture) makes it a sprite of that name,
+// and code that cycles pictures reuses its names so the library does not grow.
 
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebResponse.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -39,8 +41,9 @@ public:
 
     /// Fetches `url` as text (body capped at kMaxTextBytes unless the limits say otherwise).
     WebRequest getText(std::string_view url, WebLimits limits = {});
-    /// Fetches `url` and decodes it into a texture (body capped at kMaxPictureBytes by default).
-    WebRequest getPicture(std::string_view url, WebLimits limits = {});
+    /// Fetches `url` and decodes it into a texture (body capped at kMaxPictureBytes by default) named
+    /// `textureName`, or "web/picture/<id>" when that is empty.
+    WebRequest getPicture(std::string_view url, WebLimits limits = {}, std::string textureName = {});
 
     /// Advances every transfer without waiting and delivers what has finished. Called by the engine.
     void poll();
@@ -55,7 +58,7 @@ public:
 
 private:
     struct Impl;
-    WebRequest submit(std::string_view url, WebRequestKind kind, WebLimits limits);
+    WebRequest submit(std::string_view url, WebRequestKind kind, WebLimits limits, std::string textureName);
     void startWaiting();
     std::unique_ptr<Impl> impl_;
     int maxInFlight_ = kDefaultMaxInFlight;

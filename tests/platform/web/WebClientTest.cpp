@@ -73,6 +73,11 @@ TEST_F(WebRequests, APictureBecomesATextureTheRightWayUp) {
     EXPECT_EQ(r.texture->getPixel(0, 0), platform::Color::red());
     EXPECT_EQ(r.texture->name(), "web/picture/" + std::to_string(request.id()));
     EXPECT_TRUE(r.text.empty());
+
+    const WebRequest named = web().getPicture(server.url("/picture.png"), {}, "cp/splash");
+    runUntilDone(named);
+    ASSERT_NE(named.response().texture, nullptr);
+    EXPECT_EQ(named.response().texture->name(), "cp/splash");
 }
 
 TEST_F(WebRequests, RedirectsWithinTheLimitAreFollowed) {

@@ -23,6 +23,8 @@ struct WebRequestState {
     std::uint64_t id = 0;
     WebRequestKind kind = WebRequestKind::Text;
     WebLimits limits;
+    /// The name a picture's texture gets.
+    std::string textureName;
     bool done = false;
     WebResponse response;
     std::vector<WebCallback> callbacks;
