@@ -9,12 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/web/WebClient.h"
 
-#include <benchmark/benchmark.h>
+#include "platform/web/SilentServer.h" // tests/
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
@@ -76,16 +73,8 @@ BENCHMARK(BM_CatalogueCopyOf2MiB);
 
 void BM_WebPoll(benchmark::State& state) {
     platform::Log::setEcho(nullptr);
-    // A listening socket nobody accepts from: the transfers connect and then wait for ever.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(fd, 16);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/p.png";
+    const web_tests::SilentServer silent; // the transfers connect, then wait for ever
+    const std::string url = silent.url("/p.png");
 
     platform::WebClient web;
     std::vector<platform::WebRequest> hanging;
@@ -101,7 +90,6 @@ void BM_WebPoll(benchmark::State& state) {
     state.counters["in flight"] = web.inFlightCount();
     hanging.clear();
     web.poll();
-    ::close(fd);
 }
 BENCHMARK(BM_WebPoll)->Arg(0)->Arg(4);
 

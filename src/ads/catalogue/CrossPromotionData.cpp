@@ -1,6 +1,7 @@
 #include "ads/catalogue/CrossPromotionData.h"
 
 #include "ads/catalogue/StoreId.h"
+#include "platform/core/JsonText.h"
 #include "platform/web/WebAddress.h"
 
 #include <nlohmann/json.hpp>
@@ -11,33 +12,6 @@ namespace slime::catalogue {
 namespace {
 
 using Json = nlohmann::json;
-
-/// Deepest nesting of arrays and objects, counted outside strings; stops counting past `limit`.
-int nestingDepth(std::string_view text, int limit) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) {
-                return deepest;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 /// The text member `name` of `entry`; empty when it is missing or not text (noted).
 std::string textMember(const Json& entry, const char* name, const std::string& where,
@@ -114,8 +88,8 @@ const Json* objectMember(const Json& root, const char* name, std::vector<std::st
 
 CrossPromotionRead readCrossPromotionJson(std::string_view text) {
     CrossPromotionRead read;
-    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
-        read.error = "nested deeper than " + std::to_string(kMaxJsonDepth);
+    if (std::string refusal = platform::jsonTextRefusal(text, kMaxJsonDepth); !refusal.empty()) {
+        read.error = std::move(refusal);
         return read;
     }
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -11,8 +11,8 @@
 // safe to use as it stands: every kept entry's storeID looks like a package id (StoreId.h), and each of
 // its picture addresses is an http or https address or empty (an address that is neither is emptied;
 // an entry left without any address, or with a storeID that is not a package id, is dropped). Each
-// thing set aside is named in `problems`, for the caller's log. Nesting deeper than kMaxJsonDepth, text
-// that is not JSON, or a root that is not an object make the whole read fail.
+// thing set aside is named in `problems`, for the caller's log. Nesting deeper than kMaxJsonDepth, a NUL
+// byte, text that is not JSON, or a root that is not an object make the whole read fail.
 
 #include <cstdint>
 #include <string>

@@ -122,8 +122,9 @@ TEST(CrossPromotionJson, TextThatIsNoCatalogueFailsWhole) {
         {"cut short", R"({"bannerGamesList": {)", "not JSON"},
         {"a list at the root", "[]", "not a JSON object"},
         {"invalid UTF-8", "{\"a\": \"\xff\xfe\"}", "not JSON"},
-        {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
-        {"deep inside a member", "{\"a\":" + std::string(17, '{') + std::string(17, '}') + "}", "nested deeper"},
+        {"deep nesting", std::string(100000, '[') + std::string(100000, ']'), "nests deeper"},
+        {"deep inside a member", "{\"a\":" + std::string(17, '{') + std::string(17, '}') + "}", "nests deeper"},
+        {"a NUL byte and more after it", std::string("{}") + '\0' + R"({"bannerGamesList":1})", "NUL byte"},
     };
     for (const auto& c : cases) {
         const auto read = readCrossPromotionJson(c.text);

@@ -1,20 +1,16 @@
 #pragma once
 
 // A real HTTP server on 127.0.0.1 and an ephemeral port, in the test process (cpp-httplib), with the
-// routes the web tests need: good answers, slow ones, broken ones, redirects. Also a socket that
-// accepts connections into its backlog and never answers.
+// routes the web tests need: good answers, slow ones, broken ones, redirects; and an https one whose
+// certificate nobody vouches for.
 
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 
 #include "app/TempFolder.h"
+#include "platform/web/SilentServer.h"
 
 #include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -163,40 +159,5 @@ private:
     std::thread thread_;
     int port_ = 0;
 };
-
-/// A listening socket nobody accepts from: connections complete in the kernel, no byte ever comes back.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(fd_, 16);
-        socklen_t size = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(fd_); }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
-/// A loopback port with nothing listening on it (bound, then closed again).
-inline int closedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 } // namespace web_tests
