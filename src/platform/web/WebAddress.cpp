@@ -67,7 +67,10 @@ std::string redirectRefusal(std::string_view from, std::string_view to, int foll
 }
 
 std::string webAddressForLog(std::string_view address) {
-    return std::string(address.substr(0, address.find_first_of("?#")));
+    // A line quotes a bounded part of an address that may have come from a server.
+    constexpr size_t kQuoted = 200;
+    const std::string_view plain = address.substr(0, address.find_first_of("?#"));
+    return plain.size() <= kQuoted ? std::string(plain) : std::string(plain.substr(0, kQuoted)) + "...";
 }
 
 } // namespace platform

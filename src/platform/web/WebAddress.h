@@ -22,8 +22,8 @@ bool isWebAddress(std::string_view address);
 /// Why a redirect from `from` to `to`, after `followed` redirects already, must not be followed (more
 /// than `most` redirects, a target that is not an http(s) address, https down to http); empty when it may.
 std::string redirectRefusal(std::string_view from, std::string_view to, int followed, int most);
-/// The address as log lines show it: without its query and fragment (they may carry tokens), escaped
-/// by the log like any other text.
+/// The address as log lines show it: without its query and fragment (they may carry tokens) and cut
+/// after 200 bytes; the log escapes it like any other text.
 std::string webAddressForLog(std::string_view address);
 
 } // namespace platform

@@ -41,6 +41,8 @@ TEST(WebAddress, OnlyAbsoluteHttpAndHttpsAddressesWithAHostPass) {
     EXPECT_EQ(platform::webScheme("HTTP://x"), "http");
     EXPECT_EQ(platform::webScheme("no scheme here"), "");
     EXPECT_EQ(platform::webAddressForLog("http://a/b?token=1#c"), "http://a/b");
+    EXPECT_EQ(platform::webAddressForLog("http://a/" + std::string(500, 'x')),
+              "http://a/" + std::string(191, 'x') + "...");
 }
 
 TEST(WebAddress, RedirectsStayOnTheWebAndNeverStepDownFromHttps) {
