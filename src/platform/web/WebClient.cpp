@@ -55,8 +55,7 @@ void fail(State& state, WebError error, std::string message) {
     state.response.message = std::move(message);
 }
 
-} // namespace
-
+/// One request on its way: its easy handle, the hop now running, the bytes so far.
 struct Transfer {
     std::shared_ptr<State> state;
     CURL* easy = nullptr;
@@ -74,8 +73,6 @@ struct Transfer {
         }
     }
 };
-
-namespace {
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
