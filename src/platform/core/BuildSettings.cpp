@@ -1,5 +1,6 @@
 #include "platform/core/BuildSettings.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 
@@ -32,30 +33,7 @@ std::set<std::string, std::less<>>& asked() {
 // byte for the end of the text and would accept whatever follows, and flattening (like copying or
 // printing a value) recurses once per level of nesting, so a deep file would exhaust the stack.
 std::string refuse(std::string_view text) {
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        return "it holds a NUL byte at offset " + std::to_string(nul);
-    }
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > BuildSettings::kMaxNesting) {
-                return "it nests deeper than " + std::to_string(BuildSettings::kMaxNesting) + " levels";
-            }
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return {};
+    return jsonTextRefusal(text, BuildSettings::kMaxNesting);
 }
 
 // Nested objects become dotted names; a name reached twice (flat and nested) is an error, since which

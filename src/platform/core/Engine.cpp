@@ -5,6 +5,7 @@
 #include "platform/routine/InvokeScheduler.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/web/WebClient.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,7 +30,7 @@ void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
 
 Engine::Engine()
     : routines_(std::make_unique<RoutineScheduler>(clock_)), invokes_(std::make_unique<InvokeScheduler>(clock_)),
-      tweens_(std::make_unique<TweenManager>(clock_)) {
+      tweens_(std::make_unique<TweenManager>(clock_)), web_(std::make_unique<WebClient>()) {
     assert(gCurrent == nullptr && "one engine at a time");
     gCurrent = this;
     activeScene_.reset(new Scene(*this, -1, "Untitled"));
@@ -72,6 +73,9 @@ void Engine::frame(double dt) {
     clock_.gameTime += clock_.deltaTime;
 
     processInput();
+    // Web results belong with the frame's other news from outside: a component sees a response in the
+    // same frame's update, a routine awaiting one resumes in phase 5.
+    web_->poll();
     for (EngineSubsystem* s : subsystems_) {
         s->beginFrame();
     }

@@ -4,7 +4,8 @@
 // delayed-call and tween schedulers, and the platform subsystems (physics, renderer, audio ...) that
 // hook into the frame. Engine::frame(dt) is the only loop; it runs, in order:
 //
-//   1. input: queued platform events become this frame's state; focus changes are delivered
+//   1. input: queued platform events become this frame's state; focus changes are delivered; the web
+//      client delivers the requests that have finished (their callbacks run here)
 //   2. a scene load requested during the previous frame takes effect
 //   3. fixed steps of 0.02 s while game time is ahead of the fixed clock: pending starts,
 //      fixedUpdate, routines waiting for a fixed step, subsystems' fixed step (physics, triggers)
@@ -32,6 +33,7 @@ namespace platform {
 class RoutineScheduler;
 class InvokeScheduler;
 class TweenManager;
+class WebClient;
 
 /// A platform service that takes part in the frame. Every hook is optional.
 class EngineSubsystem {
@@ -69,6 +71,8 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     InvokeScheduler& invokes() { return *invokes_; }
     TweenManager& tweens() { return *tweens_; }
+    /// Text and picture requests; polled once per frame in phase 1.
+    WebClient& web() { return *web_; }
 
     void setSceneTable(std::vector<SceneEntry> table) { sceneTable_ = std::move(table); }
     const std::vector<SceneEntry>& sceneTable() const { return sceneTable_; }
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<WebClient> web_;
     std::vector<EngineSubsystem*> subsystems_;
 
     std::vector<SceneEntry> sceneTable_;

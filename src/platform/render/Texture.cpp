@@ -58,16 +58,26 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
 }
 
 std::shared_ptr<Texture> Texture::decode(std::string name, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    const std::string label = name;
+    auto texture = tryDecode(std::move(name), bytes, error);
+    if (texture == nullptr) {
+        Log::error("texture '" + label + "' " + error);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::tryDecode(std::string name, std::span<const std::uint8_t> bytes, std::string& error) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (decoded == nullptr) {
-        Log::error("texture '" + name + "' does not decode: " + IMG_GetError());
+        error = std::string("does not decode: ") + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (rgba == nullptr) {
-        Log::error("texture '" + name + "' does not convert: " + SDL_GetError());
+        error = std::string("does not convert: ") + SDL_GetError();
         return nullptr;
     }
     // Files store the top row first; textures keep the bottom row first.

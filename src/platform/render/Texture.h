@@ -54,6 +54,9 @@ public:
 
     /// Decodes PNG or JPEG bytes (SDL2_image) into a texture; nullptr with one log line when they do not decode.
     static std::shared_ptr<Texture> decode(std::string name, std::span<const std::uint8_t> bytes);
+    /// As decode, but writes no log line: on failure `error` says why, for callers with a line of their own.
+    static std::shared_ptr<Texture> tryDecode(std::string name, std::span<const std::uint8_t> bytes,
+                                              std::string& error);
 
     /// Unique per texture for the life of the process; the GL cache keys on it.
     std::uint64_t id() const { return id_; }

@@ -11,6 +11,7 @@
 //         co_await WaitForFixedUpdate{};
 //         co_await WaitUntil{[this] { return ready_; }};
 //         co_await closeAgain();                    // another routine, to its end
+//         WebResponse r = co_await web.getText(url); // a web request, to its response
 //     }
 //
 // When a routine starts it runs at once up to its first wait. A wait is over no earlier than the next
@@ -22,10 +23,12 @@
 // component goes, so a suspended routine never touches a dead object. Lambda coroutines must not
 // capture by reference anything that may die first.
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -59,6 +62,15 @@ struct WaitState {
 };
 
 class Routine;
+
+/// Something from outside the scheduler a routine can wait for (a web request): it says whether it is
+/// ready now, gives a condition the scheduler checks once per frame, and hands over a value at the end.
+template <class A>
+concept ExternalWaitable = requires(const A& a) {
+    { a.isReady() } -> std::convertible_to<bool>;
+    { a.readyCondition() } -> std::convertible_to<std::function<bool()>>;
+    a.result();
+};
 
 /// Identifies a started routine; 0 is none.
 struct RoutineHandle {
@@ -113,6 +125,24 @@ public:
             return {this, std::move(s)};
         }
         Awaiter await_transform(Routine&& child);
+
+        template <ExternalWaitable A>
+        struct ExternalAwaiter {
+            promise_type* promise;
+            A waitable;
+            bool await_ready() const { return waitable.isReady(); }
+            void await_suspend(std::coroutine_handle<>) {
+                WaitState s = detail::makeFrameWait(WaitKind::Until);
+                s.condition = waitable.readyCondition();
+                promise->wait = std::move(s);
+            }
+            auto await_resume() { return waitable.result(); }
+        };
+        /// Waits until the waitable is ready, checked in phase 5 of each later frame; gives its result.
+        template <ExternalWaitable A>
+        ExternalAwaiter<std::decay_t<A>> await_transform(A&& waitable) {
+            return {this, std::forward<A>(waitable)};
+        }
     };
 
     Routine() = default;

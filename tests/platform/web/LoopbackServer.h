@@ -1,0 +1,163 @@
+#pragma once
+
+// A real HTTP server on 127.0.0.1 and an ephemeral port, in the test process (cpp-httplib), with the
+// routes the web tests need: good answers, slow ones, broken ones, redirects; and an https one whose
+// certificate nobody vouches for.
+
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+
+#include "app/TempFolder.h"
+#include "platform/web/SilentServer.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace web_tests {
+
+/// A 2 x 3 PNG, bottom-left red, encoded by the runtime's own writer.
+inline std::string smallPng() {
+    platform::Texture image("png", 2, 3, platform::Color::white());
+    image.setPixel(0, 0, platform::Color::red());
+    app_tests::TempFolder folder;
+    platform::writePng(image, folder.path() / "p.png");
+    std::ifstream in(folder.path() / "p.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The first 33 bytes of a PNG whose header claims width x height (signature and IHDR only).
+inline std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    b += std::string("\0\0\0\x0dIHDR", 8);
+    for (std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            b.push_back(static_cast<char>((v >> shift) & 0xff));
+        }
+    }
+    b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return b;
+}
+
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello slime", "text/plain");
+        });
+        server_.Get("/picture.png",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(smallPng(), "image/png"); });
+        server_.Get("/not-a-picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>sorry</html>", "image/png");
+        });
+        server_.Get("/huge-picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(pngHeaderClaiming(100000, 100000), "image/png");
+        });
+        server_.Get("/error", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("oops", "text/plain");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        // No length up front: the cap has to be kept while the bytes arrive.
+        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 5000) {
+                    sink.done();
+                    return true;
+                }
+                const std::string part(500, 'y');
+                return sink.write(part.data(), part.size());
+            });
+        });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 200 || stopping_) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return sink.write("s", 1);
+            });
+        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server_.Get("/hop1", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hop2"); });
+        server_.Get("/hop2", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        server_.Get("/to-file",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("ftp://127.0.0.1/catalogue.plist");
+        });
+        // One request per connection, so stopping never waits out a kept-alive connection of the client's.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() only ends a server that is already listening.
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    ~LoopbackServer() {
+        stopping_ = true;
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    int port_ = 0;
+};
+
+/// An https server on 127.0.0.1 with a certificate nobody vouches for (made by the openssl tool at
+/// start); valid() is false where the tool is missing.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        const std::string cert = folder_ / "cert.pem";
+        const std::string key = folder_ / "key.pem";
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                                 key + "' -out '" + cert + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            return;
+        }
+        server_ = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+        server_->set_keep_alive_max_count(1);
+        server_->Get("/text",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~SelfSignedServer() {
+        if (server_ != nullptr) {
+            server_->stop();
+            thread_.join();
+        }
+    }
+    bool valid() const { return server_ != nullptr && server_->is_valid(); }
+    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    app_tests::TempFolder folder_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+} // namespace web_tests
