@@ -50,6 +50,9 @@ inline std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) 
 class LoopbackServer {
 public:
     LoopbackServer() {
+        // A machine with a proxy in its environment must not send the tests' loopback requests to it.
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello slime", "text/plain");
         });
