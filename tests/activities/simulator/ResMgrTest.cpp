@@ -18,7 +18,7 @@ namespace {
 
 class ResMgrTest : public testing_support::EngineTest {
 protected:
-    static void SetUpTestSuite() {
+    ResMgrTest() {
         registerGameClips();
         assets::registerGameSprites();
         assets::registerSimulatorAssets();

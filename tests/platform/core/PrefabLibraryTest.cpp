@@ -18,6 +18,7 @@ protected:
 
 class PrefabLibraryTest : public testing_support::EngineTest {
 protected:
+    PrefabLibraryTest() { platform::PrefabLibrary::clear(); }
     void TearDown() override {
         platform::PrefabLibrary::clear();
         EngineTest::TearDown();
