@@ -1,5 +1,6 @@
 #include "activities/simulator/SlimeInfo.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/math/Color.h"
 
 #include <nlohmann/json.hpp>
@@ -114,48 +115,38 @@ std::optional<Json> parse(std::string_view text) {
 }
 
 // A damaged text still holds whole records before the damage (a write cut short keeps its beginning):
-// each object directly inside the list's array that parses on its own is taken. The scan follows
-// strings and their escapes, so braces inside names do not count.
+// each object directly inside the list's array that parses on its own is taken. Braces inside
+// names do not count.
 void salvageRecords(std::string_view text, SlimeListRead& out) {
     const size_t key = text.find("\"m_slimeList\"");
     if (key == std::string_view::npos) {
         return;
     }
-    size_t i = text.find('[', key);
-    if (i == std::string_view::npos) {
+    const size_t open = text.find('[', key);
+    if (open == std::string_view::npos) {
         return;
     }
     int depth = 0;
     size_t start = 0;
-    bool inString = false;
-    for (++i; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+    const std::string_view list = text.substr(open + 1);
+    platform::forEachOutsideStrings(list, [&](char c, size_t at) {
+        if (c == '{' || c == '[') {
             if (depth++ == 0) {
-                start = i;
+                start = at;
             }
         } else if (c == '}' || c == ']') {
             if (depth == 0) {
-                return; // the list's own end
+                return false; // the list's own end
             }
             if (--depth == 0 && c == '}') {
-                if (const std::optional<Json> record = parse(text.substr(start, i - start + 1));
+                if (const std::optional<Json> record = parse(list.substr(start, at - start + 1));
                     record && record->is_object()) {
                     out.list.m_slimeList.push_back(readRecord(*record, out.defaultedMembers));
                 }
             }
         }
-    }
+        return true;
+    });
 }
 
 bool isNameCharacter(char c) {

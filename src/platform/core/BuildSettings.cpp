@@ -1,4 +1,5 @@
 #include "platform/core/BuildSettings.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
@@ -36,24 +37,17 @@ std::string refuse(std::string_view text) {
         return "it holds a NUL byte at offset " + std::to_string(nul);
     }
     int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > BuildSettings::kMaxNesting) {
-                return "it nests deeper than " + std::to_string(BuildSettings::kMaxNesting) + " levels";
-            }
-        } else if (c == '}' || c == ']') {
+    const bool shallow = forEachOutsideStrings(text, [&depth](char c, size_t) {
+        if (c == '{' || c == '[') {
+            return ++depth <= BuildSettings::kMaxNesting;
+        }
+        if (c == '}' || c == ']') {
             --depth;
         }
+        return true;
+    });
+    if (!shallow) {
+        return "it nests deeper than " + std::to_string(BuildSettings::kMaxNesting) + " levels";
     }
     return {};
 }
