@@ -169,13 +169,14 @@ TexturePtr paintSlimePicture(int index) {
 TexturePtr paintEffectTexture(int index) {
     constexpr float kSize = 64;
     SpritePainter p(static_cast<int>(kSize), static_cast<int>(kSize));
-    if (index == 4) { // a bubble: a clear body with a bright rim and a glint
-        p.fill(effectShape(index, kSize), {1, 1, 1, 0.35f});
+    const Shape shape = effectShape(index, kSize);
+    if (index == 4) { // a bubble: a clear body with a bright rim and a glint inside it
+        p.fill(shape, {1, 1, 1, 0.35f});
         p.fill([](Vector2 q) { return sdf::ring(q, {32, 32}, 26.5f, 2.5f); }, Color::white());
+        p.fill([&](Vector2 q) { return std::max(sdf::circle(q, {24, 41}, 4), shape(q) + 2); }, Color::white());
     } else {
-        p.fill(effectShape(index, kSize), Color::white());
+        p.fill(shape, Color::white());
     }
-    p.fill([](Vector2 q) { return sdf::circle(q, {24, 41}, 4); }, {1, 1, 1, 1});
     return p.toTexture("Textures/effect" + std::to_string(index));
 }
 
