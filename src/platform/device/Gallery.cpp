@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -208,6 +209,30 @@ bool publish(const std::filesystem::path& temporary, const std::filesystem::path
     return false;
 }
 
+constexpr std::string_view kPartSuffix = ".png.part";
+
+// A save cut short by a killed process leaves its hidden part file; the next save in the album clears
+// those whose process is gone (another running copy of the game may be writing its own).
+void removeLeftoverParts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t dash = name.rfind('-');
+        if (name.front() != '.' || !name.ends_with(kPartSuffix) || dash == std::string::npos) {
+            continue;
+        }
+        const std::string digits = name.substr(dash + 1, name.size() - dash - 1 - kPartSuffix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const auto pid = static_cast<pid_t>(std::stol(digits));
+        if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 PLATFORM_STATIC_RESET(Gallery_state) {
@@ -290,8 +315,9 @@ std::optional<std::filesystem::path> Gallery::savePicture(const Texture& picture
         Log::error("Gallery : the album " + folder.string() + " cannot be made: " + error.message());
         return std::nullopt;
     }
+    removeLeftoverParts(folder);
     const std::filesystem::path temporary =
-        folder / ("." + std::string(fileName) + "-" + std::to_string(::getpid()) + ".png.part");
+        folder / ("." + std::string(fileName) + "-" + std::to_string(::getpid()) + std::string(kPartSuffix));
     if (!writePng(picture, temporary) || !syncPath(temporary, O_RDONLY)) {
         std::filesystem::remove(temporary, error);
         Log::error("Gallery : the picture cannot be written to " + folder.string());

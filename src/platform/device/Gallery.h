@@ -26,9 +26,10 @@
 // Saving: the album and the file name must each be one plain name (no separators, no "..", not hidden).
 // The file is `<name>_<UTC date-time>.png`, with "_2", "_3" ... when that name is taken (two saves in one
 // second), written to a hidden temporary file in the album, flushed to disk and then linked to its name
-// without replacing anything, so a killed save leaves no half picture and never overwrites one. The path
-// goes to the log (event "gallery saved PATH"). Main thread only; StaticReset::resetAll() forgets the
-// permission answer and the clock.
+// without replacing anything, so a killed save leaves no half picture and never overwrites one; the part
+// file a killed save left is removed by the next save in that album. The path goes to the log (event
+// "gallery saved PATH"). `maxSize` of a pick is the picker's hint; loadImage does the scaling. Main thread only;
+// StaticReset::resetAll() forgets the permission answer and the clock.
 
 #include "platform/render/Texture.h"
 

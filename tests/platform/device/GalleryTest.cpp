@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -164,6 +165,19 @@ TEST_F(GalleryTest, ASavedPictureIsAPngThatLoadsAgainAndNoTemporaryFileRemains) 
     EXPECT_EQ(loaded->height(), shot.height());
     EXPECT_EQ(loaded->pixels(), shot.pixels());
     EXPECT_EQ(errorLines(), 0u);
+}
+
+// A save killed before its rename left its part file; the next save clears it, but not the part file of
+// a process still running (this one stands for another copy of the game).
+TEST_F(GalleryTest, ThePartFileOfAKilledSaveIsRemovedByTheNextSave) {
+    const std::filesystem::path album = Gallery::picturesFolder() / "ASMR";
+    std::filesystem::create_directories(album);
+    std::ofstream(album / ".test-99999999.png.part") << "half a picture";
+    const std::string running = ".test-" + std::to_string(::getppid()) + ".png.part";
+    std::ofstream(album / running) << "being written";
+    const auto saved = Gallery::savePicture(picture(), "ASMR", "test");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(files(), (std::set<std::string>{"ASMR/" + saved->filename().string(), "ASMR/" + running}));
 }
 
 TEST_F(GalleryTest, SavesWithTheSystemClockInOneSecondGetDistinctNames) {
