@@ -16,6 +16,10 @@ using platform::Color;
 using platform::TexturePtr;
 using platform::Vector2;
 
+static_assert(kSlimePictureCount == static_cast<int>(Global::m_consitencyType.size()), "one picture per default slime");
+static_assert(kSlimePictureCount == SlimeInfo::kMaxTexture + 1, "a picture for every stored picture number");
+static_assert(kEffectPictureCount == SlimeInfo::kEffectCount, "a picture for every stored decoration");
+
 constexpr Color kFace{0.3f, 0.16f, 0.34f, 1.0f}; // a deep plum, never black
 
 // One candy pastel per default slime; the first is pearly white so a tint shows true on it.
