@@ -91,6 +91,13 @@ std::optional<std::filesystem::path> settingPick() {
     if (!file) {
         Log::error("Gallery : the build setting \"gallery.pickPath\" (\"" + text +
                    "\") is not a path inside the gallery; nothing is picked");
+        return std::nullopt;
+    }
+    // A picker offers only the pictures that are there.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*file, error)) {
+        Log::error("Gallery : there is no picture " + file->string() + "; nothing is picked");
+        return std::nullopt;
     }
     return file;
 }

@@ -19,9 +19,9 @@
 // Picking: the player is sent out of the app to the picker (markSentOut, SentOut.h), and the result
 // handler runs before pickImage returns, with the chosen file or nothing (cancelled, refused). A headless
 // run has no picker: the file is the build setting "gallery.pickPath", a path inside `Pictures/`
-// (relative, no "..": a setting cannot make the game read elsewhere), and nothing without it; the
-// window asks zenity's file chooser, and a desktop without one picks nothing. Events: "gallery pick
-// PATH" or "gallery pick none".
+// (relative, no "..": a setting cannot make the game read elsewhere) naming a file that is there, and
+// nothing otherwise; the window asks zenity's file chooser, and a desktop without one picks nothing. Events: "gallery
+// pick PATH" or "gallery pick none".
 //
 // Saving: the album and the file name must each be one plain name (no separators, no "..", not hidden).
 // The file is `<name>_<UTC date-time>.png`, with "_2", "_3" ... when that name is taken (two saves in one

@@ -115,6 +115,7 @@ TEST_F(GalleryTest, APickWithoutAPathPicksNothing) {
 }
 
 TEST_F(GalleryTest, APickedPathStaysInsideTheGallery) {
+    std::ofstream(folder.path() / "prefs.sqlite") << "the child's progress"; // there, but outside the gallery
     for (const char* bad : {"../prefs.sqlite", "ASMR/../../prefs.sqlite", "/etc/passwd", ""}) {
         SCOPED_TRACE(bad);
         StaticReset::resetAll();
@@ -127,7 +128,13 @@ TEST_F(GalleryTest, APickedPathStaysInsideTheGallery) {
         EXPECT_EQ(errorLines(), 1u);
     }
     BuildSettings::set("gallery.pickPath", "Camera/cat.png");
-    std::optional<std::filesystem::path> got;
+    Log::clear();
+    std::optional<std::filesystem::path> got = "unchanged";
+    Gallery::pickImage("Select Image", "image/*", 1024, [&](auto p) { got = std::move(p); });
+    EXPECT_FALSE(got.has_value()); // not there yet
+    EXPECT_EQ(errorLines(), 1u);
+    std::filesystem::create_directories(Gallery::picturesFolder() / "Camera");
+    std::ofstream(Gallery::picturesFolder() / "Camera" / "cat.png") << "a picture";
     Gallery::pickImage("Select Image", "image/*", 1024, [&](auto p) { got = std::move(p); });
     EXPECT_EQ(got, Gallery::picturesFolder() / "Camera" / "cat.png");
     EXPECT_TRUE(Log::hasEvent("gallery pick " + got->string()));
