@@ -5,6 +5,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/SentOut.h"
+#include "platform/device/detail/FilePicker.h"
 #include "platform/device/detail/WindowedVideo.h"
 #include "platform/render/RenderSystem.h"
 
@@ -16,13 +17,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -100,48 +97,6 @@ std::optional<std::filesystem::path> settingPick() {
         return std::nullopt;
     }
     return file;
-}
-
-// The desktop's file chooser, run without a shell: the arguments are the game's own texts.
-std::optional<std::filesystem::path> zenityPick(std::string_view title) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string titleArg = "--title=" + std::string(title);
-    std::string filterArg = "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG";
-    std::string command = "zenity";
-    std::string select = "--file-selection";
-    char* argv[] = {command.data(), select.data(), titleArg.data(), filterArg.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "zenity", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        Log::error(std::string("Gallery : no file chooser on this desktop (zenity: ") + std::strerror(spawned) + ")");
-        return std::nullopt;
-    }
-    std::string chosen;
-    char buffer[1024];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0 && chosen.size() < 8192) {
-        chosen.append(buffer, static_cast<size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    while (!chosen.empty() && (chosen.back() == '\n' || chosen.back() == '\r')) {
-        chosen.pop_back();
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || chosen.empty()) {
-        return std::nullopt;
-    }
-    return std::filesystem::path(chosen);
 }
 
 // Averages the source pixels under each target pixel, so a photo scaled down keeps its detail smooth.
@@ -276,7 +231,7 @@ void Gallery::pickImage(std::string_view title, std::string_view /*mimeType*/, i
     } else {
         // The picker is another app on a phone: its return is not the player coming back of their own.
         markSentOut();
-        picked = detail::isWindowedVideo() ? zenityPick(title) : settingPick();
+        picked = detail::isWindowedVideo() ? detail::runFilePicker(title) : settingPick();
         Log::event(picked ? "gallery pick " + picked->string() : std::string("gallery pick none"));
     }
     if (done) {
