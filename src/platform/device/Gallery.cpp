@@ -26,6 +26,7 @@ namespace {
 
 std::optional<GalleryPermission> gAnswer;
 std::function<std::time_t()> gClock;
+std::optional<std::optional<std::filesystem::path>> gQueuedPick;
 
 std::optional<GalleryPermission> permissionNamed(std::string_view text) {
     if (text == "granted") {
@@ -80,6 +81,11 @@ std::optional<std::filesystem::path> insidePictures(const std::string& text) {
 }
 
 std::optional<std::filesystem::path> settingPick() {
+    if (gQueuedPick) {
+        std::optional<std::filesystem::path> queued = std::move(*gQueuedPick);
+        gQueuedPick.reset();
+        return queued;
+    }
     if (!BuildSettings::has("gallery.pickPath")) {
         return std::nullopt;
     }
@@ -200,6 +206,7 @@ void removeLeftoverParts(const std::filesystem::path& folder) {
 PLATFORM_STATIC_RESET(Gallery_state) {
     gAnswer.reset();
     gClock = nullptr;
+    gQueuedPick.reset();
 }
 
 GalleryPermission Gallery::permission() {
@@ -326,6 +333,10 @@ bool Gallery::isPlainName(std::string_view name) {
         }
     }
     return true;
+}
+
+void Gallery::queuePick(std::optional<std::filesystem::path> file) {
+    gQueuedPick = std::move(file);
 }
 
 void Gallery::setClock(std::function<std::time_t()> now) {

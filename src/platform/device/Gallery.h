@@ -73,6 +73,9 @@ public:
     static std::filesystem::path picturesFolder();
     /// True for a name savePicture takes as an album or a file name.
     static bool isPlainName(std::string_view name);
+    /// The next headless pick returns `file` (a path inside picturesFolder()) or, for nothing, nothing,
+    /// before the build setting is asked; a scenario's `gallery pick` line sets it. Used once.
+    static void queuePick(std::optional<std::filesystem::path> file);
     /// The clock file names are stamped with; the system clock by default (tests set their own).
     static void setClock(std::function<std::time_t()> now);
 };
