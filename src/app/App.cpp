@@ -6,6 +6,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Screen.h"
+#include "platform/device/ScreenCapture.h"
 #include "platform/prefs/Prefs.h"
 
 #include <cassert>
@@ -26,6 +27,7 @@ App::~App() {
     }
     physics_.reset();
     ui_.reset();
+    platform::ScreenCapture::use(nullptr, false);
     render_.reset();
     audio_.reset();
     platform::Prefs::use(nullptr);
@@ -90,6 +92,8 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     engine_->addSubsystem(audio_.get());
     render_ = std::make_unique<platform::RenderSystem>(*engine_);
     engine_->addSubsystem(render_.get());
+    // The game's screen captures draw with this renderer; headless, the first one opens it offscreen.
+    platform::ScreenCapture::use(render_.get(), options.headless);
     return true;
 }
 

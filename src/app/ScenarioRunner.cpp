@@ -7,11 +7,13 @@
 #include "app/TargetLookup.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
+#include "platform/device/Gallery.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -62,6 +64,8 @@ public:
             return std::nullopt;
         case CommandKind::Screenshot:
             return screenshot(c.text);
+        case CommandKind::GalleryPick:
+            return galleryPick(c.text);
         case CommandKind::Config:
             return std::nullopt; // applied before scene 0 was built
         default:
@@ -99,6 +103,30 @@ private:
         if (!renderer.saveScreenshot(file)) {
             return "cannot write " + file;
         }
+        return std::nullopt;
+    }
+
+    // A picture put in the gallery for the game's next pick: a copy inside the gallery, so what the game
+    // reads lies there, as on a phone. An empty name: the next pick gets nothing.
+    Problem galleryPick(const std::string& file) {
+        if (file.empty()) {
+            platform::Gallery::queuePick(std::nullopt);
+            return std::nullopt;
+        }
+        const std::filesystem::path name = std::filesystem::path(file).filename();
+        if (name.empty() || name == "." || name == "..") {
+            return "\"" + file + "\" names no file";
+        }
+        const std::filesystem::path copy = platform::Gallery::picturesFolder() / "Scenario" / name;
+        std::error_code error;
+        std::filesystem::create_directories(copy.parent_path(), error);
+        if (!error) {
+            std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, error);
+        }
+        if (error) {
+            return "cannot put " + file + " in the gallery: " + error.message();
+        }
+        platform::Gallery::queuePick(copy);
         return std::nullopt;
     }
 

@@ -339,6 +339,15 @@ Command parseLine(const std::vector<Word>& words) {
         r.expectCount(1);
         c.kind = CommandKind::Ad;
         c.text = r.choice(0, {"close", "click", "finish"});
+    } else if (verb == "gallery") {
+        const LineReader r(words, "gallery pick FILE|none");
+        r.expectCount(2);
+        r.choice(0, {"pick"});
+        c.kind = CommandKind::GalleryPick;
+        c.text = r.arg(1).text == "none" && !r.arg(1).quoted ? "" : r.arg(1).text;
+        if (r.arg(1).text.empty()) {
+            throw LineError("FILE must not be empty");
+        }
     } else if (verb == "pref") {
         const LineReader r(words, "pref KEY VALUE");
         r.expectCount(2);

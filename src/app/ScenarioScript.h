@@ -29,6 +29,8 @@
 //     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
 //     screenshot FILE
 //     ad close|click|finish           the full-screen ad that is up (one frame)
+//     gallery pick FILE | gallery pick none   the picture (a file relative to the current folder, copied
+//                                    into the gallery) or nothing that the game's next pick gets
 //
 // The whole script is read before anything runs, so a line that does not parse (exit 2) never leaves
 // a half-played run. What each command does at run time is ScenarioRunner's business.
@@ -78,6 +80,7 @@ enum class CommandKind {
     ExpectEvent,
     ExpectNoEvent,
     Screenshot,
+    GalleryPick,
 };
 
 /// The phase a `touch` line gives its finger.
@@ -114,7 +117,8 @@ struct Command {
     std::string valueText;
     /// config: the setting's value (key in `key`).
     std::variant<int, double, bool, std::string> setting;
-    /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish).
+    /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish); the
+    /// picture of `gallery pick` (empty for none).
     std::string text;
 };
 

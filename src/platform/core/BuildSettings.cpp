@@ -1,4 +1,5 @@
 #include "platform/core/BuildSettings.h"
+#include "platform/core/JsonText.h"
 
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"

@@ -7,24 +7,17 @@ std::string jsonTextRefusal(std::string_view text, int maxNesting) {
         return "it holds a NUL byte at offset " + std::to_string(nul);
     }
     int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxNesting) {
-                return "it nests deeper than " + std::to_string(maxNesting) + " levels";
-            }
-        } else if (c == '}' || c == ']') {
+    const bool shallow = forEachOutsideStrings(text, [&depth, maxNesting](char c, size_t) {
+        if (c == '{' || c == '[') {
+            return ++depth <= maxNesting;
+        }
+        if (c == '}' || c == ']') {
             --depth;
         }
+        return true;
+    });
+    if (!shallow) {
+        return "it nests deeper than " + std::to_string(maxNesting) + " levels";
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "platform/device/Haptics.h"
+#include "platform/device/detail/WindowedVideo.h"
 
 #include "platform/core/Log.h"
 
@@ -27,14 +28,6 @@ struct Devices {
 
 Devices gDevices;
 
-bool windowedVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-}
-
 void forget() {
     gDevices = Devices{};
 }
@@ -61,7 +54,7 @@ void open() {
 }
 
 void rumble(const Strength& s) {
-    if (!windowedVideo()) {
+    if (!detail::isWindowedVideo()) {
         return;
     }
     // SDL_Quit closes every device it opened; what we held is gone with it.

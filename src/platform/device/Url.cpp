@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/SentOut.h"
+#include "platform/device/detail/WindowedVideo.h"
 
 #include <SDL.h>
 
@@ -23,14 +24,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
-}
-
-bool windowedVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 // The error line must stay one line and readable whatever the address holds.
@@ -79,7 +72,7 @@ bool openUrl(std::string_view address) {
     }
     const std::string text(address);
     Log::event("url " + text);
-    if (windowedVideo() && SDL_OpenURL(text.c_str()) != 0) {
+    if (detail::isWindowedVideo() && SDL_OpenURL(text.c_str()) != 0) {
         Log::error("Url : the browser could not open " + text + ": " + SDL_GetError());
         return true;
     }

@@ -1,0 +1,97 @@
+#include "assets/simulator/SimulatorAssets.h"
+
+#include "assets/SpriteLibrary.h"
+#include "assets/simulator/SimulatorPictures.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PrefabLibrary.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiFactory.h"
+
+#include <string>
+
+namespace slime::assets {
+namespace {
+
+using platform::Color;
+using platform::Vector2;
+using platform::Vector3;
+
+// Every piece of a decoration shares one quad: 0.16 across, about one and a half grid cells.
+platform::MeshPtr pieceMesh() {
+    static const platform::MeshPtr mesh = [] {
+        constexpr float h = 0.08f;
+        auto quad = std::make_shared<platform::Mesh>("Effect piece");
+        quad->setVertices({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}});
+        quad->setNormals(std::vector<Vector3>(4, {0, 0, -1}));
+        quad->setUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        quad->setTriangles({0, 1, 2, 0, 2, 3});
+        return quad;
+    }();
+    return mesh;
+}
+
+platform::MaterialPtr pieceMaterial() {
+    auto material = platform::makeMaterial("Effect", platform::ShaderKind::Particle);
+    material->setMainTexture("Textures/effect0");
+    return material;
+}
+
+platform::MaterialPtr sheetMaterial() {
+    auto material = platform::makeMaterial("food", platform::ShaderKind::Lit);
+    material->setMainTexture("Textures/food");
+    material->setMainTextureScale({2, 2});
+    // Wet and glossy: a strong highlight, tight, and a light rim.
+    material->setFloat("_Specular", 0.6f);
+    material->setFloat("_Shininess", 28.0f);
+    material->setFloat("_Rim", 0.35f);
+    return material;
+}
+
+} // namespace
+
+platform::GameObject* buildCellView(platform::Transform* parent) {
+    using platform::RectDef;
+    platform::GameObject* root = platform::GameObject::create("CellModified", parent);
+    platform::ui::addRect(*root, RectDef::at({0, 1}, {100, 100}));
+    auto* frame = root->addComponent<platform::Image>();
+    frame->sprite = std::string(sprites::kPanel);
+    frame->type = platform::ImageType::Sliced;
+    frame->color = {1.0f, 0.94f, 0.97f, 1.0f};
+    auto* button = root->addComponent<platform::Button>();
+    button->targetGraphic = frame;
+    platform::ui::makeImage(root->transform(), "Thumb", RectDef::stretch(8, 8, 8, 8),
+                            {.preserveAspect = true, .raycastTarget = false});
+    platform::Image& effect = platform::ui::makeImage(root->transform(), "ThumbEffect",
+                                                      RectDef::at({1, 0}, {40, 40}, {-4, 4}), {.raycastTarget = false});
+    effect.gameObject().setActive(false);
+    return root;
+}
+
+platform::GameObject* buildEffectPiece(platform::Transform* parent) {
+    platform::GameObject* piece = platform::GameObject::create("EffectPiece", parent);
+    piece->addComponent<platform::MeshFilter>()->setSharedMesh(pieceMesh());
+    static const platform::MaterialPtr shared = pieceMaterial();
+    piece->addComponent<platform::MeshRenderer>()->setSharedMaterial(shared);
+    return piece;
+}
+
+void registerSimulatorAssets() {
+    for (int i = 0; i < kSlimePictureCount; ++i) {
+        platform::TextureLibrary::addLazy("NSprites/food" + std::to_string(i), [i] { return paintSlimePicture(i); });
+    }
+    for (int i = 0; i < kEffectPictureCount; ++i) {
+        platform::TextureLibrary::addLazy("NSprites/img_eff" + std::to_string(i), [i] { return paintEffectSprite(i); });
+        platform::TextureLibrary::addLazy("Textures/effect" + std::to_string(i), [i] { return paintEffectTexture(i); });
+    }
+    platform::TextureLibrary::addLazy("Textures/food", paintSheetSurface);
+    platform::MaterialLibrary::add(sheetMaterial());
+    platform::PrefabLibrary::add("CellModified", buildCellView);
+    platform::PrefabLibrary::add("Effect", buildEffectPiece);
+}
+
+} // namespace slime::assets
