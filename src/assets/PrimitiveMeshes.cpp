@@ -1,5 +1,7 @@
 #include "assets/PrimitiveMeshes.h"
 
+#include "assets/MeshBuilder.h"
+
 #include "platform/math/Mathf.h"
 
 #include <cassert>
@@ -18,55 +20,6 @@ using platform::Mesh;
 using platform::MeshPtr;
 using platform::Vector2;
 using platform::Vector3;
-
-// Collects vertices and triangles; every triangle is wound so its face normal agrees with its
-// vertices' normals, so the shapes below only say which corners make a face, never in which order.
-class MeshBuilder {
-public:
-    int vertex(Vector3 position, Vector3 normal, Vector2 uv) {
-        positions_.push_back(position);
-        normals_.push_back(normal);
-        uv_.push_back(uv);
-        return static_cast<int>(positions_.size()) - 1;
-    }
-
-    void triangle(int a, int b, int c) {
-        const auto pa = positions_[static_cast<std::size_t>(a)];
-        const Vector3 face =
-            Vector3::cross(positions_[static_cast<std::size_t>(b)] - pa, positions_[static_cast<std::size_t>(c)] - pa);
-        if (face.sqrMagnitude() < 1e-14f) {
-            return; // the collapsed triangles at a sphere's poles
-        }
-        const Vector3 wanted = normals_[static_cast<std::size_t>(a)] + normals_[static_cast<std::size_t>(b)] +
-                               normals_[static_cast<std::size_t>(c)];
-        if (Vector3::dot(face, wanted) < 0.0f) {
-            std::swap(b, c);
-        }
-        indices_.insert(indices_.end(), {a, b, c});
-    }
-
-    void quad(int a, int b, int c, int d) {
-        triangle(a, b, c);
-        triangle(a, c, d);
-    }
-
-    MeshPtr finish(std::string name) {
-        auto mesh = std::make_shared<Mesh>(std::move(name));
-        mesh->setVertices(std::move(positions_));
-        mesh->setNormals(std::move(normals_));
-        mesh->setUv(std::move(uv_));
-        mesh->setColors(std::vector<Color>(static_cast<std::size_t>(mesh->vertexCount()), Color::white()));
-        mesh->setTriangles(std::move(indices_));
-        mesh->recalculateBounds();
-        return mesh;
-    }
-
-private:
-    std::vector<Vector3> positions_;
-    std::vector<Vector3> normals_;
-    std::vector<Vector2> uv_;
-    std::vector<int> indices_;
-};
 
 // One ring of `longitude` + 1 vertices (the seam repeated for the uv) at height y and radius r.
 int ring(MeshBuilder& b, int longitude, float y, float radius, Vector3 normalScale, float normalY, float v) {
