@@ -119,7 +119,7 @@ Prefab starBox(int gems) {
     p.add(part("ornament",
                sharedMesh("star ornament",
                           [] {
-                              return makeExtrusion("StarOrnament", scaled(starOutline(0.5f, 0.04f, 4), 0.24f),
+                              return makeExtrusion("StarOrnament", scaled(starOutline(0.5f, 0.08f, 4), 0.24f),
                                                    {.height = 0.04f, .bevel = 0.012f, .bevelSegments = 2});
                           }),
                {mat::kGold}, {0.0f, 0.1f, 0.0f}, {}, {1, 1, 1}, lid));
