@@ -3,6 +3,7 @@
 #include "assets/workshop/ModelKit.h"
 #include "assets/workshop/ShapeMeshes.h"
 #include "assets/workshop/WorkshopMaterials.h"
+#include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 
 #include <cmath>
@@ -28,6 +29,22 @@ int wrap(int variant, int count) {
 
 MeshPtr lathe(std::string_view key, const Profile& profile, LatheDef def = {}) {
     return sharedMesh(key, [&] { return makeLathe(std::string(key), profile, def); });
+}
+
+// A glass body: the lathe with its vertex alpha raised where the surface turns away from a viewer on
+// the -z side, so the glass shows its outline like real glass does at grazing angles, and stays clear
+// where it faces the viewer.
+MeshPtr glassMesh(std::string_view key, const Profile& profile, LatheDef def = {}) {
+    return sharedMesh(key, [&] {
+        MeshPtr mesh = makeLathe(std::string(key), profile, def);
+        std::vector<platform::Color> colors;
+        for (const Vector3& n : mesh->normals()) {
+            const float facing = std::abs(n.z);
+            colors.push_back({1.0f, 1.0f, 1.0f, 0.35f + 0.65f * (1.0f - facing) * (1.0f - facing)});
+        }
+        mesh->setColors(std::move(colors));
+        return mesh;
+    });
 }
 
 // A closed cylinder-like solid from y0 to y1 with softly rounded rims: the caps, collars and rings.
@@ -121,16 +138,28 @@ Prefab nailPolish(int variant) {
          {0.0f, 0.26f}},
     };
     static const Profile kFill[] = {
-        {{0.0f, 0.012f}, {0.10f, 0.012f}, {0.116f, 0.03f}, {0.12f, 0.07f}, {0.117f, 0.15f, true}, {0.0f, 0.15f}},
-        {{0.0f, 0.012f}, {0.112f, 0.012f}, {0.118f, 0.02f}, {0.118f, 0.14f, true}, {0.0f, 0.14f}},
-        {{0.0f, 0.012f}, {0.066f, 0.012f}, {0.09f, 0.03f}, {0.104f, 0.07f}, {0.094f, 0.14f, true}, {0.0f, 0.14f}},
+        {{0.0f, 0.012f},
+         {0.10f, 0.012f},
+         {0.116f, 0.03f},
+         {0.12f, 0.07f},
+         {0.116f, 0.16f},
+         {0.1f, 0.19f, true},
+         {0.0f, 0.19f}},
+        {{0.0f, 0.012f}, {0.112f, 0.012f}, {0.118f, 0.02f}, {0.118f, 0.17f, true}, {0.0f, 0.17f}},
+        {{0.0f, 0.012f},
+         {0.066f, 0.012f},
+         {0.09f, 0.03f},
+         {0.104f, 0.07f},
+         {0.092f, 0.15f},
+         {0.075f, 0.19f, true},
+         {0.0f, 0.19f}},
     };
     const LatheDef shape{.segments = v == 1 ? 8 : 28};
     const std::string key = "nail polish " + std::to_string(v);
     const float neck = kGlass[v][kGlass[v].size() - 1].y;
 
     Prefab p{"nailpolish", {}};
-    p.add(part("body", lathe(key + " glass", kGlass[v], shape), {mat::kGlass}));
+    p.add(part("body", glassMesh(key + " glass", kGlass[v], shape), {mat::kGlass}));
     p.add(part("polish", lathe(key + " fill", kFill[v], shape), {kPolish[v]}));
     p.add(part("shine", shineMesh(), {mat::kGlassShine}, {-0.05f, 0.1f, -0.118f}, {0.0f, -25.0f, 0.0f},
                {1.0f, 0.11f, 1.0f}));
@@ -170,7 +199,7 @@ Prefab sprayBottle() {
                         {0.09f, 0.255f}, {0.04f, 0.275f}, {0.035f, 0.29f, true}, {0.0f, 0.29f}};
     const Profile liquid{{0.0f, 0.01f}, {0.09f, 0.01f}, {0.1f, 0.03f}, {0.1f, 0.17f, true}, {0.0f, 0.17f}};
     Prefab p{"spraybottle", {}};
-    p.add(part("body", lathe("spray glass", glass), {mat::kGlass}));
+    p.add(part("body", glassMesh("spray glass", glass), {mat::kGlass}));
     p.add(part("liquid", lathe("spray liquid", liquid), {mat::kPolishBlue}));
     p.add(part("shine", shineMesh(), {mat::kGlassShine}, {-0.045f, 0.13f, -0.1f}, {0.0f, -25.0f, 0.0f},
                {1.0f, 0.15f, 1.0f}));

@@ -141,22 +141,34 @@ Prefab unicornBox(int stars) {
                                               return makeRoundedBox("UnicornBoxLid", {0.64f, 0.07f, 0.48f}, 0.03f, 3);
                                           }),
                                {mat::kPink}, {0.0f, size.y + 0.035f, 0.0f}));
-    const std::vector<ProfilePoint> horn{{0.0f, 0.0f},    {0.04f, 0.0f},   {0.036f, 0.04f}, {0.026f, 0.1f},
-                                         {0.012f, 0.16f}, {0.003f, 0.19f}, {0.0f, 0.195f}};
+    const std::vector<ProfilePoint> horn{{0.0f, 0.0f},    {0.045f, 0.0f},  {0.041f, 0.04f}, {0.03f, 0.1f},
+                                         {0.016f, 0.16f}, {0.004f, 0.21f}, {0.0f, 0.215f}};
     p.add(part("horn",
-               sharedMesh("horn",
+               sharedMesh("box horn",
                           [&] {
-                              return makeLathe("Horn", horn,
-                                               {.segments = 20, .ridges = 2, .ridgeDepth = 0.22f, .ridgeTurns = 3.0f});
+                              return makeLathe("BoxHorn", horn,
+                                               {.segments = 20, .ridges = 2, .ridgeDepth = 0.2f, .ridgeTurns = 3.0f});
                           }),
-               {mat::kGold}, {0.0f, 0.03f, -0.06f}, {-12.0f, 0.0f, 0.0f}, {1, 1, 1}, lid));
-    const std::vector<ProfilePoint> ear{{0.0f, 0.0f}, {0.035f, 0.0f}, {0.03f, 0.04f}, {0.012f, 0.08f}, {0.0f, 0.085f}};
-    const MeshPtr earMesh = sharedMesh("ear", [&] { return makeLathe("Ear", ear, {.segments = 14, .scaleZ = 0.6f}); });
+               {mat::kGold}, {0.0f, 0.03f, 0.06f}, {-8.0f, 0.0f, 0.0f}, {1, 1, 1}, lid));
+    const std::vector<ProfilePoint> ear{{0.0f, 0.0f}, {0.04f, 0.0f}, {0.034f, 0.045f}, {0.014f, 0.09f}, {0.0f, 0.095f}};
+    const MeshPtr earMesh =
+        sharedMesh("box ear", [&] { return makeLathe("BoxEar", ear, {.segments = 14, .scaleZ = 0.55f}); });
+    const MeshPtr eyeMesh = sharedMesh("box eye", [] {
+        MeshBuilder b;
+        addTorusArc(b, 0.035f, 0.007f, 200.0f, 340.0f, 8, 6);
+        return b.finish("BoxEye");
+    });
     for (const float side : {-1.0f, 1.0f}) {
-        p.add(part(side < 0 ? "ear left" : "ear right", earMesh, {mat::kUnicornCoat}, {side * 0.1f, 0.03f, 0.02f},
-                   {0.0f, 0.0f, -side * 18.0f}, {1, 1, 1}, lid));
+        const std::string which = side < 0 ? "left" : "right";
+        p.add(part("ear " + which, earMesh, {mat::kUnicornCoat}, {side * 0.13f, 0.03f, 0.1f},
+                   {0.0f, 0.0f, -side * 15.0f}, {1, 1, 1}, lid));
+        // Sleeping eyes (arcs curving down) with a blush below each: the lid is the unicorn's face.
+        p.add(part("eye " + which, eyeMesh, {mat::kEye}, {side * 0.1f, 0.036f, -0.06f}, {90.0f, 0.0f, 0.0f}, {1, 1, 1},
+                   lid));
+        p.add(part("cheek " + which, detail::smallSphere(), {mat::kBlush}, {side * 0.17f, 0.036f, -0.11f}, {},
+                   {0.06f, 0.01f, 0.04f}, lid));
     }
-    p.add(part("ornament", starMesh(), {mat::kGold}, {0.18f, 0.035f, -0.14f}, {0.0f, 15.0f, 0.0f}, {0.9f, 0.9f, 0.9f},
+    p.add(part("ornament", starMesh(), {mat::kGold}, {0.2f, 0.035f, 0.14f}, {0.0f, 15.0f, 0.0f}, {0.9f, 0.9f, 0.9f},
                lid));
     constexpr std::string_view kStarColours[] = {mat::kGold, mat::kButter, mat::kPink, mat::kLilac};
     addPieces(p, "star", starMesh(), kStarColours,
@@ -173,13 +185,22 @@ Prefab makeupKit(int variant, int pans) {
     Prefab p{"makeupkit", {}};
     p.add(part("body", sharedMesh("kit body", [&] { return makeRoundedBox("KitBody", size, 0.025f, 2); }),
                {mat::kPearl}, {0.0f, size.y * 0.5f, 0.0f}));
-    // Hinged at the back edge and opened upright, so the pans show; a scene swings it shut or away.
-    p.add(part("lid",
-               sharedMesh("kit lid",
-                          [&] {
-                              return makeRoundedBox("KitLid", {0.72f, 0.03f, 0.5f}, 0.014f, 2);
-                          }),
-               {kLid[v]}, {0.0f, size.y + 0.24f, size.z * 0.5f + 0.01f}, {-90.0f, 0.0f, 0.0f}));
+    // Closed on the case; the scene lifts it away. A gold emblem on top tells the kits apart.
+    const int lid = p.add(part("lid",
+                               sharedMesh("kit lid",
+                                          [&] {
+                                              return makeRoundedBox("KitLid", {0.74f, 0.04f, 0.52f}, 0.018f, 2);
+                                          }),
+                               {kLid[v]}, {0.0f, size.y + 0.05f, 0.0f}));
+    const MeshPtr emblem[] = {sharedMesh("kit heart",
+                                         [] {
+                                             return makeExtrusion(
+                                                 "KitHeart", scaled(heartOutline(32), 0.16f),
+                                                 {.height = 0.02f, .bevel = 0.008f, .bevelSegments = 2});
+                                         }),
+                              starMesh(), gemMesh(GemCut::Brilliant)};
+    const Vector3 emblemScale = v == 0 ? Vector3{1, 1, 1} : Vector3{1.4f, 0.6f, 1.4f};
+    p.add(part("emblem", emblem[v], {mat::kGold}, {0.0f, 0.02f, 0.0f}, {}, emblemScale, lid));
     // Rows of one colour each, in an order of its own per kit, so the three kits differ at a glance.
     const float cell = 0.068f;
     const int columns = 10;
@@ -201,7 +222,7 @@ Prefab makeupKit(int variant, int pans) {
 }
 
 Prefab foundation(int variant, int pans) {
-    constexpr std::string_view kLid[] = {mat::kPeach, mat::kPink};
+    constexpr std::string_view kLid[] = {mat::kHotPink, mat::kLilac};
     const int v = wrap(variant, 2);
     const std::vector<ProfilePoint> body{{0.0f, 0.0f},   {0.2f, 0.0f},   {0.215f, 0.01f},      {0.22f, 0.03f},
                                          {0.22f, 0.05f}, {0.21f, 0.06f}, {0.19f, 0.06f, true}, {0.0f, 0.06f}};

@@ -103,16 +103,17 @@ Prefab shelf(int side) {
     const int s = wrap(side, 2);
     const MeshPtr mesh = sharedMesh("shelf", [] {
         MeshBuilder b;
-        addBoxAt(b, {0.0f, -0.04f, 0.0f}, {1.6f, 0.08f, 0.5f}, 0.03f);
+        addBoxAt(b, {0.0f, kShelfTop - 0.04f, 0.0f}, {1.6f, 0.08f, 0.5f}, 0.03f);
         b.beginSubMesh();
-        addBoxAt(b, {0.0f, 0.04f, 0.23f}, {1.6f, 0.08f, 0.04f}, 0.018f);
-        for (const float x : {-0.6f, 0.6f}) {
-            addBoxAt(b, {x, -0.2f, 0.15f}, {0.08f, 0.24f, 0.2f}, 0.03f);
+        addBoxAt(b, {0.0f, kShelfTop + 0.04f, 0.23f}, {1.6f, 0.08f, 0.04f}, 0.018f);
+        for (const float x : {-0.66f, 0.66f}) {
+            addBoxAt(b, {x, 0.5f * (kShelfTop - 0.06f), 0.0f}, {0.1f, kShelfTop - 0.06f, 0.42f}, 0.035f);
         }
         return b.finish("Shelf");
     });
     Prefab p{s == 0 ? "leftside" : "rightside", {}};
     p.add(part("board", mesh, {kBoard[s], kTrim[s]}));
+    detail::addShadow(p, 1.8f, 0.7f);
     return p;
 }
 

@@ -132,20 +132,23 @@ Prefab mermaidTail() {
         p.add(part("pearl " + std::to_string(i + 1), smallSphere(), {mat::kPearl},
                    {std::cos(a) * 0.148f, 0.0f, std::sin(a) * 0.104f}, {}, {0.05f, 0.05f, 0.05f}, band));
     }
-    // The fin: two rounded lobes spreading from the tail's tip, standing in the xy plane.
-    std::vector<Vector2> fin;
-    for (int i = 0; i < 36; ++i) {
-        const float t = 2.0f * Mathf::kPi * i / 36.0f;
-        const float lobes = 0.6f + 0.4f * std::abs(std::cos(t));
-        fin.push_back({0.2f * std::cos(t) * lobes, 0.09f * std::sin(t) * lobes + 0.02f * std::cos(2 * t)});
-    }
-    p.add(part("fin",
-               sharedMesh("mermaid fin",
-                          [&] {
-                              return makeExtrusion("MermaidFin", fin,
-                                                   {.height = 0.04f, .bevel = 0.015f, .bevelSegments = 2});
-                          }),
-               {mat::kSky}, {0.0f, 0.1f, 0.02f}, {-90.0f, 0.0f, 0.0f}));
+    // The fin: two rounded lobes sweeping up and out from the tail's tip, standing in the xy plane;
+    // each lobe is a convex oval, so its bevel insets cleanly, mirrored for the left.
+    const MeshPtr lobe = sharedMesh("mermaid fin lobe", [] {
+        std::vector<Vector2> oval;
+        const float c = std::cos(40.0f * Mathf::kDeg2Rad);
+        const float s = std::sin(40.0f * Mathf::kDeg2Rad);
+        for (int i = 0; i < 28; ++i) {
+            const float t = 2.0f * Mathf::kPi * i / 28.0f;
+            const float x = 0.13f * (1.0f + std::cos(t));
+            const float z = 0.075f * std::sin(t);
+            oval.push_back({x * c - z * s, x * s + z * c});
+        }
+        return makeExtrusion("MermaidFinLobe", oval, {.height = 0.04f, .bevel = 0.015f, .bevelSegments = 2});
+    });
+    const int fin = p.add(part("fin", nullptr, {}, {0.0f, 0.07f, 0.0f}));
+    p.add(part("lobe right", lobe, {mat::kSky}, {0.0f, 0.0f, 0.02f}, {-90.0f, 0.0f, 0.0f}, {1, 1, 1}, fin));
+    p.add(part("lobe left", lobe, {mat::kSky}, {0.0f, 0.0f, -0.02f}, {-90.0f, 180.0f, 0.0f}, {1, 1, 1}, fin));
     addShadow(p, 0.45f, 0.25f);
     return p;
 }

@@ -6,7 +6,8 @@
 // - unicorn(): standing on y 0, about 1.15 tall to the horn tip and 1 long: "body", "neck", "head",
 //   "snout", four legs "leg fl".."leg br" with hooves, "horn" (gold spiral), "ear left"/"ear right",
 //   "mane 1".., "tail 1".., "eye left"/"eye right" with their shines, "cheek ...", "smile"; a shadow.
-// - mermaidTail(): standing on its fin, 0.8 tall: "tail" (tapered, oval), "band" of "pearl N", "fin".
+// - mermaidTail(): standing on its fin, 0.8 tall: "tail" (tapered, oval), "band" of "pearl N", "fin" (its "lobe
+// left"/"lobe right").
 // - butterfly(): centred on the origin, wings spread in the xy plane (about 0.6 across): "body",
 //   "head", "wing left"/"wing right" (upper), "hindwing left"/"hindwing right", spots, antennae.
 // - hand(): the tutorial hand, its index fingertip at the origin pointing down (-y): "palm", "finger",

@@ -75,11 +75,11 @@ MeshPtr gemMesh(GemCut cut) {
 MeshPtr starMesh() {
     return sharedMesh("star piece", [] {
         std::vector<Vector2> outline;
-        for (const Vector2& p : starOutline(0.5f, 0.08f, 4)) {
+        for (const Vector2& p : starOutline(0.5f, 0.08f, 3)) {
             outline.push_back({p.x * kPieceSize, p.y * kPieceSize});
         }
         return makeExtrusion("StarPiece", outline,
-                             {.height = 0.35f * kPieceSize, .bevel = 0.06f * kPieceSize, .bevelSegments = 2});
+                             {.height = 0.35f * kPieceSize, .bevel = 0.06f * kPieceSize, .bevelSegments = 1});
     });
 }
 

@@ -417,6 +417,11 @@ std::vector<Vector2> starOutline(float innerRatio, float tipRadius, int tipPoint
         }
         out.push_back(direction(a + 0.5f * step) * (0.5f * innerRatio));
     }
+    // Rounding pulls the tips in; scale back out so the tips reach 0.5 as promised.
+    const float reach = 0.5f - tipRadius / std::sin(halfTip) + tipRadius;
+    for (Vector2& p : out) {
+        p = p * (0.5f / reach);
+    }
     return out;
 }
 

@@ -80,7 +80,7 @@ platform::MeshPtr makeShadowDisc(int segments = 24, int rings = 4);
 std::vector<platform::Vector2> heartOutline(int points = 40);
 /// A five-pointed star outline in the xz plane, 1 across its tips (one toward +z), inner corners at
 /// `innerRatio` x 0.5, running counterclockwise; each tip is rounded by an arc of `tipRadius` through
-/// `tipPoints` points (the outline then stops a little short of the radius 0.5).
+/// `tipPoints` points.
 std::vector<platform::Vector2> starOutline(float innerRatio = 0.48f, float tipRadius = 0.06f, int tipPoints = 4);
 
 } // namespace slime::assets::workshop

@@ -24,7 +24,7 @@ struct Recipe {
 
 // Polish, lipstick and gems carry the one saturated accent of their object; plastics stay pastel.
 constexpr Recipe kRecipes[] = {
-    {mat::kGlass, ShaderKind::Transparent, {0.93f, 0.96f, 1.0f, 0.30f}, 0, 0, 0},
+    {mat::kGlass, ShaderKind::Transparent, {0.86f, 0.92f, 1.0f, 0.55f}, 0, 0, 0},
     {mat::kGlassShine, ShaderKind::Transparent, {1.0f, 1.0f, 1.0f, 0.70f}, 0, 0, 0},
     {mat::kShadow, ShaderKind::Transparent, {0.32f, 0.18f, 0.34f, 0.38f}, 0, 0, 0},
     {mat::kGold, ShaderKind::Lit, {1.0f, 0.78f, 0.32f, 1.0f}, 0.9f, 26.0f, 0.45f},
@@ -51,7 +51,7 @@ constexpr Recipe kRecipes[] = {
     {mat::kGemSky, ShaderKind::Lit, {0.42f, 0.76f, 1.0f, 1.0f}, 1.4f, 60.0f, 0.5f},
     {mat::kGemMint, ShaderKind::Lit, {0.40f, 0.92f, 0.72f, 1.0f}, 1.4f, 60.0f, 0.5f},
     {mat::kWood, ShaderKind::Lit, {0.96f, 0.83f, 0.64f, 1.0f}, 0.12f, 10.0f, 0.1f},
-    {mat::kCloth, ShaderKind::Lit, {1.0f, 0.86f, 0.90f, 1.0f}, 0.05f, 6.0f, 0.15f},
+    {mat::kCloth, ShaderKind::Lit, {0.96f, 0.72f, 0.84f, 1.0f}, 0.05f, 6.0f, 0.15f},
     {mat::kSkin, ShaderKind::Lit, {1.0f, 0.86f, 0.76f, 1.0f}, 0.25f, 12.0f, 0.3f},
     {mat::kUnicornCoat, ShaderKind::Lit, {1.0f, 0.96f, 0.99f, 1.0f}, 0.35f, 14.0f, 0.45f},
     {mat::kEye, ShaderKind::Lit, {0.24f, 0.12f, 0.30f, 1.0f}, 0.9f, 40.0f, 0.1f},

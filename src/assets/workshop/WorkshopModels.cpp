@@ -41,8 +41,8 @@ std::vector<CatalogueEntry> workshopCatalogue() {
     add(ModelFamily::Dressing, needle(), false);
     add(ModelFamily::Dressing, knife(), false);
     add(ModelFamily::Dressing, table(), false);
-    add(ModelFamily::Dressing, shelf(0), false);
-    add(ModelFamily::Dressing, shelf(1), false);
+    add(ModelFamily::Dressing, shelf(0), true);
+    add(ModelFamily::Dressing, shelf(1), true);
     return all;
 }
 

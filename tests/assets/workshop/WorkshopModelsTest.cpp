@@ -136,7 +136,7 @@ TEST(WorkshopModels, MaterialsHaveStableNamesAndUnknownOnesFallBack) {
         EXPECT_EQ(platform::MaterialLibrary::find(name), workshopMaterial(name)) << name;
     }
     EXPECT_EQ(workshopMaterial(mat::kGlass)->shader(), platform::ShaderKind::Transparent);
-    EXPECT_LT(workshopMaterial(mat::kGlass)->color().a, 0.5f) << "glass is a little transparent";
+    EXPECT_LT(workshopMaterial(mat::kGlass)->color().a, 1.0f) << "glass is a little transparent";
     EXPECT_EQ(workshopMaterial("workshop/no-such"), workshopMaterial(mat::kPink));
     platform::MaterialLibrary::clear();
 }
