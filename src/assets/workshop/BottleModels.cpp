@@ -23,10 +23,6 @@ using platform::Vector3;
 
 using Profile = std::vector<ProfilePoint>;
 
-int wrap(int variant, int count) {
-    return ((variant % count) + count) % count;
-}
-
 MeshPtr lathe(std::string_view key, const Profile& profile, LatheDef def = {}) {
     return sharedMesh(key, [&] { return makeLathe(std::string(key), profile, def); });
 }
@@ -108,7 +104,7 @@ MeshPtr bulletMesh() {
 Prefab nailPolish(int variant) {
     constexpr std::string_view kPolish[] = {mat::kPolishPink, mat::kPolishGold, mat::kPolishLilac};
     constexpr std::string_view kCap[] = {mat::kHotPink, mat::kGold, mat::kLilac};
-    const int v = wrap(variant, 3);
+    const int v = detail::variantIndex(variant, 3);
     // Three bottle shapes: round, a squat square-shouldered one (eight sides) and a tall teardrop.
     static const Profile kGlass[] = {
         {{0.0f, 0.0f},
@@ -216,7 +212,7 @@ Prefab sprayBottle() {
 Prefab faceWash(int variant) {
     constexpr std::string_view kBody[] = {mat::kMint, mat::kSky, mat::kPeach};
     constexpr std::string_view kFlip[] = {mat::kHotPink, mat::kLilac, mat::kPolishPink};
-    const int v = wrap(variant, 3);
+    const int v = detail::variantIndex(variant, 3);
     const LatheDef oval{.segments = 28, .scaleX = 1.0f, .scaleZ = 0.62f};
     const Profile body{{0.0f, 0.0f},   {0.07f, 0.0f},  {0.095f, 0.015f},     {0.1f, 0.05f}, {0.105f, 0.22f},
                        {0.09f, 0.27f}, {0.05f, 0.30f}, {0.03f, 0.31f, true}, {0.0f, 0.31f}};
@@ -236,7 +232,7 @@ Prefab faceWash(int variant) {
 Prefab lipstick(int variant) {
     constexpr std::string_view kBullet[] = {mat::kLipstickRed, mat::kLipstickCoral};
     constexpr std::string_view kCase[] = {mat::kPearlPink, mat::kPearl};
-    const int v = wrap(variant, 2);
+    const int v = detail::variantIndex(variant, 2);
     Prefab p{"lipstick", {}};
     p.add(part("body", lathe("lipstick case", roundedColumn(0.05f, 0.0f, 0.13f, 0.01f)), {kCase[v]}));
     p.add(part("base", lathe("lipstick base", roundedColumn(0.043f, 0.0f, 0.05f, 0.006f)), {mat::kGold},

@@ -22,10 +22,6 @@ using platform::MeshPtr;
 using platform::Vector2;
 using platform::Vector3;
 
-int wrap(int variant, int count) {
-    return ((variant % count) + count) % count;
-}
-
 std::vector<Vector2> scaled(const std::vector<Vector2>& outline, float scale) {
     std::vector<Vector2> out;
     for (const Vector2& p : outline) {
@@ -65,67 +61,71 @@ void addPieces(Prefab& p, const char* word, const MeshPtr& mesh, std::span<const
     }
 }
 
-// A box whose body and lid are extrusions of one outline; the lid overhangs the body a little.
-void outlineBox(Prefab& p, std::string_view key, const std::vector<Vector2>& outline, float height,
-                std::string_view body, std::string_view lid) {
-    const std::string k(key);
-    p.add(part("body",
-               sharedMesh(k + " body",
-                          [&] {
-                              return makeExtrusion(k + "Body", outline,
-                                                   {.height = height, .bevel = 0.03f, .bevelSegments = 3});
-                          }),
-               {body}));
-    p.add(part("lid",
-               sharedMesh(k + " lid",
-                          [&] {
-                              return makeExtrusion(k + "Lid", scaled(outline, 1.06f),
-                                                   {.height = 0.1f, .bevel = 0.03f, .bevelSegments = 3});
-                          }),
-               {lid}, {0.0f, height, 0.0f}));
-}
-
 constexpr std::string_view kGemColours[] = {mat::kGemPink, mat::kGemLilac, mat::kGemSky, mat::kGemMint};
 constexpr std::string_view kPanColours[] = {mat::kPolishPink, mat::kPink,      mat::kLilac,  mat::kPolishLilac,
                                             mat::kSky,        mat::kMint,      mat::kButter, mat::kPeach,
                                             mat::kHotPink,    mat::kPolishBlue};
 
+// A box shaped by one outline: body and lid are extrusions of it (the lid overhangs a little), a gold
+// ornament of the same shape sits on the lid, and gems lie in the open top.
+struct OutlineBox {
+    std::string_view key;
+    std::vector<Vector2> outline;
+    std::string_view body, lid;
+    std::vector<Vector2> ornament;
+    float ornamentBevel;
+    GemCut cut;
+    float spacing, margin;
+};
+
+void buildOutlineBox(Prefab& p, const OutlineBox& box, int gems) {
+    constexpr float kHeight = 0.16f;
+    const std::string k(box.key);
+    p.add(part("body",
+               sharedMesh(k + " body",
+                          [&] {
+                              return makeExtrusion(k + "Body", box.outline,
+                                                   {.height = kHeight, .bevel = 0.03f, .bevelSegments = 3});
+                          }),
+               {box.body}));
+    const int lid =
+        p.add(part("lid",
+                   sharedMesh(k + " lid",
+                              [&] {
+                                  return makeExtrusion(k + "Lid", scaled(box.outline, 1.06f),
+                                                       {.height = 0.1f, .bevel = 0.03f, .bevelSegments = 3});
+                              }),
+                   {box.lid}, {0.0f, kHeight, 0.0f}));
+    p.add(part("ornament",
+               sharedMesh(k + " ornament",
+                          [&] {
+                              return makeExtrusion(k + "Ornament", box.ornament,
+                                                   {.height = 0.04f, .bevel = box.ornamentBevel, .bevelSegments = 2});
+                          }),
+               {mat::kGold}, {0.0f, 0.1f, 0.0f}, {}, {1, 1, 1}, lid));
+    addPieces(p, "gem", gemMesh(box.cut), kGemColours,
+              piecePlaces(gems, box.spacing, 0.04f, kHeight - 0.04f, 0.35f,
+                          [&](float x, float z) { return insideOutline(box.outline, x, z, box.margin); }));
+}
+
 } // namespace
 
 Prefab heartBox(int gems) {
-    const std::vector<Vector2> outline = scaled(heartOutline(48), 0.6f);
     Prefab p{"heartbox", {}};
-    outlineBox(p, "heart box", outline, 0.16f, mat::kPink, mat::kHotPink);
-    const int lid = p.find("lid");
-    p.add(part("ornament",
-               sharedMesh("heart ornament",
-                          [] {
-                              return makeExtrusion("HeartOrnament", scaled(heartOutline(32), 0.2f),
-                                                   {.height = 0.04f, .bevel = 0.015f, .bevelSegments = 2});
-                          }),
-               {mat::kGold}, {0.0f, 0.1f, 0.0f}, {}, {1, 1, 1}, lid));
-    addPieces(p, "gem", gemMesh(GemCut::Heart), kGemColours,
-              piecePlaces(gems, 0.1f, 0.04f, 0.12f, 0.3f,
-                          [&](float x, float z) { return insideOutline(outline, x, z, 0.07f); }));
+    buildOutlineBox(p,
+                    {"heart box", scaled(heartOutline(48), 0.6f), mat::kPink, mat::kHotPink,
+                     scaled(heartOutline(32), 0.2f), 0.015f, GemCut::Heart, 0.1f, 0.07f},
+                    gems);
     addShadow(p, 0.75f, 0.7f);
     return p;
 }
 
 Prefab starBox(int gems) {
-    const std::vector<Vector2> outline = scaled(starOutline(0.62f, 0.08f, 5), 0.7f);
     Prefab p{"starbox", {}};
-    outlineBox(p, "star box", outline, 0.16f, mat::kLilac, mat::kButter);
-    const int lid = p.find("lid");
-    p.add(part("ornament",
-               sharedMesh("star ornament",
-                          [] {
-                              return makeExtrusion("StarOrnament", scaled(starOutline(0.5f, 0.08f, 4), 0.24f),
-                                                   {.height = 0.04f, .bevel = 0.012f, .bevelSegments = 2});
-                          }),
-               {mat::kGold}, {0.0f, 0.1f, 0.0f}, {}, {1, 1, 1}, lid));
-    addPieces(p, "gem", gemMesh(GemCut::Brilliant), kGemColours,
-              piecePlaces(gems, 0.09f, 0.04f, 0.12f, 0.35f,
-                          [&](float x, float z) { return insideOutline(outline, x, z, 0.06f); }));
+    buildOutlineBox(p,
+                    {"star box", scaled(starOutline(0.62f, 0.08f, 5), 0.7f), mat::kLilac, mat::kButter,
+                     scaled(starOutline(0.5f, 0.08f, 4), 0.24f), 0.012f, GemCut::Brilliant, 0.09f, 0.06f},
+                    gems);
     addShadow(p, 0.8f, 0.8f);
     return p;
 }
@@ -180,7 +180,7 @@ Prefab unicornBox(int stars) {
 
 Prefab makeupKit(int variant, int pans) {
     constexpr std::string_view kLid[] = {mat::kPink, mat::kMint, mat::kSky};
-    const int v = wrap(variant, 3);
+    const int v = detail::variantIndex(variant, 3);
     const Vector3 size{0.72f, 0.06f, 0.5f};
     Prefab p{"makeupkit", {}};
     p.add(part("body", sharedMesh("kit body", [&] { return makeRoundedBox("KitBody", size, 0.025f, 2); }),
@@ -223,7 +223,7 @@ Prefab makeupKit(int variant, int pans) {
 
 Prefab foundation(int variant, int pans) {
     constexpr std::string_view kLid[] = {mat::kHotPink, mat::kLilac};
-    const int v = wrap(variant, 2);
+    const int v = detail::variantIndex(variant, 2);
     const std::vector<ProfilePoint> body{{0.0f, 0.0f},   {0.2f, 0.0f},   {0.215f, 0.01f},      {0.22f, 0.03f},
                                          {0.22f, 0.05f}, {0.21f, 0.06f}, {0.19f, 0.06f, true}, {0.0f, 0.06f}};
     const std::vector<ProfilePoint> dome{{0.0f, 0.0f},    {0.225f, 0.0f, true}, {0.228f, 0.015f}, {0.21f, 0.035f},

@@ -22,10 +22,6 @@ using platform::Quaternion;
 using platform::Vector2;
 using platform::Vector3;
 
-int wrap(int variant, int count) {
-    return ((variant % count) + count) % count;
-}
-
 void addBoxAt(MeshBuilder& b, Vector3 centre, Vector3 size, float radius) {
     MeshBuilder box;
     addRoundedBox(box, size, radius, 2);
@@ -100,7 +96,7 @@ Prefab table() {
 Prefab shelf(int side) {
     constexpr std::string_view kBoard[] = {mat::kPink, mat::kLilac};
     constexpr std::string_view kTrim[] = {mat::kHotPink, mat::kPolishLilac};
-    const int s = wrap(side, 2);
+    const int s = detail::variantIndex(side, 2);
     const MeshPtr mesh = sharedMesh("shelf", [] {
         MeshBuilder b;
         addBoxAt(b, {0.0f, kShelfTop - 0.04f, 0.0f}, {1.6f, 0.08f, 0.5f}, 0.03f);

@@ -13,6 +13,10 @@ namespace slime::assets::workshop::detail {
 using platform::MeshPtr;
 using platform::Vector3;
 
+int variantIndex(int variant, int count) {
+    return ((variant % count) + count) % count;
+}
+
 MeshPtr sharedMesh(std::string_view key, const std::function<MeshPtr()>& make) {
     static std::map<std::string, MeshPtr, std::less<>> cache;
     if (const auto it = cache.find(key); it != cache.end()) {

@@ -11,6 +11,8 @@
 
 namespace slime::assets::workshop::detail {
 
+/// A model variant folded into 0..count-1, so any number picks one of the variants.
+int variantIndex(int variant, int count);
 /// The mesh made by `make` the first time `key` is asked for; the same mesh every later time.
 platform::MeshPtr sharedMesh(std::string_view key, const std::function<platform::MeshPtr()>& make);
 /// The shared round meshes of the figures: a sphere 1 across (smooth) and one of fewer facets for small parts.
