@@ -6,6 +6,8 @@
 // "lid" (a child of the root resting on the body; its ornament is a child of the lid) and the pieces
 // "gem 1".., "star 1".. or "cube 1".. (children of the root, lying in the box's open top, layer upon
 // layer when there are many). The piece counts are arguments, so a scene gets the count its list needs.
+// Heights with the lid on: heart and star box 0.3, unicorn box 0.48 to its horn tip, makeup kits
+// 0.15 to 0.18 with their emblems, compacts 0.14, square box 0.3.
 //
 // - heartBox: a heart-shaped case, pink, lid with a gold heart; heart-cut gems. 0.6 across.
 // - starBox: a star-shaped case, lilac, butter lid with a gold star; brilliant gems. 0.7 across.

@@ -52,9 +52,9 @@ Prefab knife() {
     Prefab p{"knife", {}};
     // The blade's outline in the xz plane (x along the blade, z up once stood): a straight spine and an
     // edge curving up to a rounded tip.
-    const std::vector<Vector2> blade{{0.0f, 0.0f},  {0.1f, -0.005f},  {0.2f, -0.004f}, {0.26f, 0.005f},
-                                     {0.3f, 0.02f}, {0.318f, 0.035f}, {0.32f, 0.05f},  {0.31f, 0.058f},
-                                     {0.2f, 0.06f}, {0.0f, 0.06f}};
+    const std::vector<Vector2> blade{{0.0f, -0.01f}, {0.1f, -0.018f}, {0.2f, -0.016f}, {0.26f, -0.004f},
+                                     {0.3f, 0.018f}, {0.318f, 0.04f}, {0.32f, 0.062f}, {0.31f, 0.075f},
+                                     {0.2f, 0.078f}, {0.0f, 0.078f}};
     p.add(part("blade",
                sharedMesh("knife blade",
                           [&] {

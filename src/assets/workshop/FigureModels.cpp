@@ -92,6 +92,11 @@ Prefab unicorn() {
         const float size = 0.15f - 0.01f * i;
         p.add(part("mane " + std::to_string(i + 1), bead, {kMane[i]}, mane[i], {}, {size * 0.8f, size, size}));
     }
+    // A forelock on either side of the horn frames the face from the front.
+    for (const float side : {-1.0f, 1.0f}) {
+        p.add(part(side < 0 ? "forelock left" : "forelock right", bead, {side < 0 ? mat::kLilac : mat::kSky},
+                   {side * 0.07f, 1.05f, -0.4f}, {}, {0.1f, 0.08f, 0.08f}));
+    }
     const Vector3 tail[] = {{0.0f, 0.56f, 0.42f}, {0.0f, 0.48f, 0.5f}, {0.0f, 0.38f, 0.53f}};
     for (int i = 0; i < 3; ++i) {
         p.add(part("tail " + std::to_string(i + 1), bead, {kMane[i]}, tail[i], {}, {0.12f, 0.14f, 0.12f}));
@@ -99,7 +104,7 @@ Prefab unicorn() {
     // Big eyes on the front of the head, each with a white catch-light, and a smile on the snout.
     for (const float side : {-1.0f, 1.0f}) {
         const std::string which = side < 0 ? "left" : "right";
-        const int eye = p.add(part("eye " + which, ball, {mat::kEye}, {side * 0.085f, 0.93f, -0.515f},
+        const int eye = p.add(part("eye " + which, bead, {mat::kEye}, {side * 0.085f, 0.93f, -0.515f},
                                    {0.0f, side * 20.0f, 0.0f}, {0.085f, 0.11f, 0.05f}));
         p.add(
             part("eye shine " + which, bead, {mat::kEyeShine}, {-0.18f, 0.22f, -0.42f}, {}, {0.36f, 0.3f, 0.3f}, eye));

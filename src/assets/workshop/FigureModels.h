@@ -3,9 +3,10 @@
 // The workshop's figures, built from a few smooth primitives (ellipsoids, capsules, lathe cones,
 // extruded outlines) with friendly faces. Each stands or floats as its function says and faces -z.
 //
-// - unicorn(): standing on y 0, about 1.15 tall to the horn tip and 1 long: "body", "neck", "head",
+// - unicorn(): standing on y 0, about 1.26 tall to the horn tip and 1.2 long: "body", "neck", "head",
 //   "snout", four legs "leg fl".."leg br" with hooves, "horn" (gold spiral), "ear left"/"ear right",
-//   "mane 1".., "tail 1".., "eye left"/"eye right" with their shines, "cheek ...", "smile"; a shadow.
+//   "mane 1".., "forelock left"/"forelock right", "tail 1".., "eye left"/"eye right" with their shines, "cheek ...",
+//   "smile"; a shadow.
 // - mermaidTail(): standing on its fin, 0.8 tall: "tail" (tapered, oval), "band" of "pearl N", "fin" (its "lobe
 // left"/"lobe right").
 // - butterfly(): centred on the origin, wings spread in the xy plane (about 0.6 across): "body",

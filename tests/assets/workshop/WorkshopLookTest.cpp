@@ -67,9 +67,9 @@ const std::vector<Shot>& shots() {
                                         star(mat::kButter),
                                         cube(mat::kPink)};
          },
-         4, 0.3f, 3.0f, false},
+         4, 0.5f, 3.0f, false},
         {"figures",
-         [] { return std::vector<Prefab>{unicorn(), mermaidTail(), butterfly(), hand(), needle(), knife()}; }, 2, 1.1f,
+         [] { return std::vector<Prefab>{needle(), knife(), butterfly(), hand(), unicorn(), mermaidTail()}; }, 2, 1.1f,
          1.0f, false},
         {"shelves",
          [] {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -56,11 +58,22 @@ TEST(WorkshopModels, EveryPartIsASoundSolidWithAMaterialPerSubMesh) {
     }
 }
 
-TEST(WorkshopModels, StandingModelsRestOnTheTableWithAShadowUnderThem) {
+TEST(WorkshopModels, StandingModelsRestOnTheTableWithAShadowUnderThemAtTheirDocumentedHeight) {
+    // The heights the family headers give, so scene builders can scale by them.
+    const std::map<std::string, float> documented = {
+        {"nailpolish", 0.48f}, {"mascara", 0.42f},    {"spraybottle", 0.42f}, {"facewash", 0.40f},
+        {"lipstick", 0.36f},   {"heartbox", 0.3f},    {"starbox", 0.3f},      {"unicornbox", 0.48f},
+        {"makeupkit", 0.165f}, {"foundation", 0.14f}, {"squarebox", 0.3f},    {"unicorn", 1.26f},
+        {"mermaidtail", 0.8f}, {"needle", 0.5f},      {"knife", 0.5f},        {"leftside", 0.38f}};
     for (const CatalogueEntry& entry : workshopCatalogue()) {
         SCOPED_TRACE(entry.prefab.name);
         const platform::Bounds box = entry.prefab.bounds();
         EXPECT_GT(box.size().y, 0.02f);
+        if (const auto it = documented.find(entry.prefab.name); it != documented.end()) {
+            const platform::Vector3 size = box.size();
+            // The knife lies along x; everything else stands.
+            EXPECT_NEAR(entry.prefab.name == "knife" ? size.x : size.y, it->second, 0.03f);
+        }
         if (!entry.standsOnTable) {
             continue;
         }
