@@ -8,6 +8,7 @@
 #include "assets/workshop/WorkshopModels.h"
 #include "support/EngineFixture.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +151,36 @@ TEST(WorkshopModels, MaterialsHaveStableNamesAndUnknownOnesFallBack) {
     }
     EXPECT_EQ(workshopMaterial(mat::kGlass)->shader(), platform::ShaderKind::Transparent);
     EXPECT_LT(workshopMaterial(mat::kGlass)->color().a, 1.0f) << "glass is a little transparent";
+    platform::Log::clear();
     EXPECT_EQ(workshopMaterial("workshop/no-such"), workshopMaterial(mat::kPink));
+    EXPECT_TRUE(platform::Log::hasLine("unknown workshop material workshop/no-such"));
     platform::MaterialLibrary::clear();
+}
+
+TEST_F(WorkshopModelObjects, APartShortOfMaterialsStillAppearsAndSaysSo) {
+    // A shelf mesh has two sub-meshes; give it one material.
+    Prefab shelfWithOne = shelf(0);
+    shelfWithOne.parts.front().materials.resize(1);
+    platform::Log::clear();
+    platform::GameObject* root = instantiate(shelfWithOne);
+    ASSERT_NE(root->transform().find("board"), nullptr);
+    EXPECT_NE(root->transform().find("board")->gameObject().getComponent<platform::MeshRenderer>(), nullptr);
+    EXPECT_TRUE(platform::Log::hasLine("prefab leftside: part board lacks materials for its sub-meshes"));
+}
+
+TEST_F(WorkshopModelObjects, InstancesShareMeshesAndMaterialsAndKeepThePrefabsLayout) {
+    const Prefab bottle = nailPolish(2);
+    platform::GameObject* a = instantiate(bottle);
+    platform::GameObject* b = instantiate(bottle, &a->transform());
+    EXPECT_EQ(b->transform().parent(), &a->transform());
+    const auto meshOf = [](platform::GameObject* root, const char* path) {
+        return root->transform().find(path)->gameObject().getComponent<platform::MeshFilter>()->sharedMesh();
+    };
+    EXPECT_EQ(meshOf(a, "body"), meshOf(b, "body"));
+    EXPECT_EQ(meshOf(a, "cap/brush"), meshOf(b, "cap/brush"));
+    const PrefabPart& cap = bottle.parts[static_cast<std::size_t>(bottle.find("cap"))];
+    EXPECT_EQ(a->transform().find("cap")->localPosition(), cap.position);
+    EXPECT_EQ(b->transform().childCount(), 5) << "body, polish, shine, cap, shadow";
 }
 
 } // namespace
