@@ -14,7 +14,6 @@ namespace slime::assets {
 
 namespace {
 
-using platform::Color;
 using platform::Mathf;
 using platform::Mesh;
 using platform::MeshPtr;

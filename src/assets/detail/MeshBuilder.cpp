@@ -3,65 +3,12 @@
 #include "platform/math/Mathf.h"
 
 #include <cmath>
-#include <memory>
-#include <utility>
 
 namespace slime::assets::detail {
 
 using platform::Color;
 using platform::Mathf;
-using platform::Mesh;
-using platform::MeshPtr;
-using platform::Vector2;
 using platform::Vector3;
-
-int MeshBuilder::vertex(Vector3 position, Vector3 normal, Vector2 uv) {
-    return vertex(position, normal, uv, Color::white());
-}
-
-int MeshBuilder::vertex(Vector3 position, Vector3 normal, Vector2 uv, Color color) {
-    positions_.push_back(position);
-    normals_.push_back(normal);
-    uv_.push_back(uv);
-    colors_.push_back(color);
-    return static_cast<int>(positions_.size()) - 1;
-}
-
-void MeshBuilder::triangle(int a, int b, int c) {
-    const auto pa = positions_[static_cast<std::size_t>(a)];
-    const Vector3 face =
-        Vector3::cross(positions_[static_cast<std::size_t>(b)] - pa, positions_[static_cast<std::size_t>(c)] - pa);
-    if (face.sqrMagnitude() < 1e-14f) {
-        return; // the collapsed triangles at a sphere's poles
-    }
-    const Vector3 wanted = normals_[static_cast<std::size_t>(a)] + normals_[static_cast<std::size_t>(b)] +
-                           normals_[static_cast<std::size_t>(c)];
-    if (Vector3::dot(face, wanted) < 0.0f) {
-        std::swap(b, c);
-    }
-    indices_.insert(indices_.end(), {a, b, c});
-}
-
-void MeshBuilder::quad(int a, int b, int c, int d) {
-    triangle(a, b, c);
-    triangle(a, c, d);
-}
-
-MeshPtr MeshBuilder::finish(std::string name) {
-    auto mesh = std::make_shared<Mesh>(std::move(name));
-    mesh->setVertices(std::move(positions_));
-    mesh->setNormals(std::move(normals_));
-    mesh->setUv(std::move(uv_));
-    mesh->setColors(std::move(colors_));
-    mesh->setTriangles(std::move(indices_));
-    mesh->recalculateBounds();
-    positions_.clear();
-    normals_.clear();
-    uv_.clear();
-    colors_.clear();
-    indices_.clear();
-    return mesh;
-}
 
 int ring(MeshBuilder& b, int longitude, float y, float radius, Vector3 normalScale, float normalY, float v,
          Color color) {
