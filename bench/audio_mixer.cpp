@@ -1,13 +1,15 @@
 // The audio costs: the mixer's, as the share of one core that one second of 48 kHz stereo takes
-// (core_pct), and the start-up cost of synthesising the game's clips.
+// (core_pct), the limiter's share of it, and the start-up cost of synthesising the game's clips.
 
 #include "assets/sounds/GameClips.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioLimiter.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -65,6 +67,26 @@ void BM_MixOneSecond(benchmark::State& state) {
     state.counters["per_voice_pct"] = 100 * share / count;
 }
 
+// The mixer's last stage alone, on a mix that keeps it busy (loud, so the gain moves all the time).
+void BM_LimitOneSecond(benchmark::State& state) {
+    platform::AudioLimiter limiter(AudioMixer::kCeiling, AudioMixer::kReleaseSeconds, AudioMixer::kSampleRate);
+    std::vector<float> loud(static_cast<size_t>(AudioMixer::kSampleRate) * AudioMixer::kChannels);
+    for (size_t i = 0; i < loud.size(); ++i) {
+        loud[i] = (1.0f + 0.8f * static_cast<float>(std::sin(0.0003 * static_cast<double>(i)))) *
+                  static_cast<float>(std::sin(0.05 * static_cast<double>(i)));
+    }
+    std::vector<float> block(kBlock * AudioMixer::kChannels);
+    for (auto _ : state) {
+        for (size_t at = 0; at < loud.size(); at += block.size()) {
+            const size_t n = std::min(block.size(), loud.size() - at);
+            std::copy_n(loud.begin() + static_cast<ptrdiff_t>(at), n, block.begin());
+            limiter.process(block.data(), static_cast<int>(n / AudioMixer::kChannels));
+        }
+        benchmark::DoNotOptimize(block.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // What start-up pays: every effect, and the music, which the first scene asks for.
 void BM_GameClipsAtStartUp(benchmark::State& state) {
     platform::Log::setEcho(nullptr);
@@ -92,5 +114,6 @@ void BM_GameClipLoops(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameClipsAtStartUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameClipLoops)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 // meshes (one of them a soft body moving 500 vertices a frame), confetti and a menu canvas of images
 // and texts, every frame, waiting for the GPU each time, without multisampling (/0) and with 4x (/4):
 // "CPU" is the game thread's time, and the ProcessCpu variant adds the software rasteriser's threads.
+// Signature is what the game window spends on each frame to find out whether it changed.
 
 #include "BenchRenderer.h"
 
@@ -17,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePresets.h"
@@ -114,7 +116,7 @@ void buildMenuCanvas() {
     panel->sprite = "ui/panel";
     panel->type = platform::ImageType::Sliced;
     auto* title = addUi<platform::Text>(&panel->gameObject(), "Title", RectDef::stretch(40, 40, 40, 40));
-    title->text = "Slime Workshop";
+    title->text = "Slime Maker";
     title->fontSize = 96;
     title->bold = true;
     title->alignment = platform::TextAnchor::MiddleCenter;
@@ -140,14 +142,8 @@ void buildMenuCanvas() {
     bar->setFillAmount(0.5f);
 }
 
-void frame(benchmark::State& state) {
-    platform::Engine engine;
-    platform::RenderSystem renderer(engine);
-    if (!openBenchRenderer(state, engine, renderer)) {
-        return;
-    }
-    renderer.setSamples(static_cast<int>(state.range(0)));
-
+// 50 lit meshes (the last a soft body, whose mesh is returned), confetti and the menu canvas.
+platform::MeshPtr buildScene() {
     GameObject* eye = GameObject::create("Camera");
     eye->setTag("MainCamera");
     eye->transform().setPosition({0, 2, -12});
@@ -173,12 +169,23 @@ void frame(benchmark::State& state) {
     filter->setSharedMesh(slime::assets::makeSphere(32, 24));
     soft->addComponent<platform::MeshRenderer>()->setSharedMaterial(
         platform::makeMaterial("Slime", platform::ShaderKind::Lit, {0.5f, 0.9f, 0.6f, 1}));
-    const platform::MeshPtr& body = filter->mesh();
-    const std::vector<Vector3> rest = body->vertices();
     auto* confetti = GameObject::create("Confetti")->addComponent<platform::ParticleSystem>();
     platform::configureConfetti(*confetti);
     confetti->play();
     buildMenuCanvas();
+    return filter->mesh();
+}
+
+void frame(benchmark::State& state) {
+    platform::Engine engine;
+    platform::RenderSystem renderer(engine);
+    if (!openBenchRenderer(state, engine, renderer)) {
+        return;
+    }
+    renderer.setSamples(static_cast<int>(state.range(0)));
+
+    const platform::MeshPtr body = buildScene();
+    const std::vector<Vector3> rest = body->vertices();
 
     engine.frame(1.0 / 60); // first uploads, texts and sprites outside the timing
     renderer.waitForGpu();
@@ -197,5 +204,33 @@ void frame(benchmark::State& state) {
 }
 BENCHMARK(frame)->Name("Frame")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(frame)->Name("Frame/ProcessCpu")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// What the game window pays on every frame to learn whether it must draw: the signature of the same scene
+// (no GL), once with everything still and once with the soft body's 500 vertices moving.
+void signature(benchmark::State& state) {
+    platform::Log::setEcho(nullptr);
+    slime::assets::registerGameSprites();
+    platform::Screen::setSize(540, 960);
+    platform::Engine engine;
+    const platform::MeshPtr body = buildScene();
+    const auto* confetti = engine.findObjectOfType<platform::ParticleSystem>();
+    for (int i = 0; i < 30; ++i) {
+        engine.frame(1.0 / 60); // confetti in the air
+    }
+    platform::FrameSignature signature;
+    std::uint64_t last = 0;
+    std::int64_t changed = 0;
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            body->editVertices(0, 500)[0].x += 0.001f;
+        }
+        const std::uint64_t now = signature.compute(engine, 540, 960);
+        changed += now != last ? 1 : 0;
+        last = now;
+    }
+    state.counters["particles"] = confetti->particleCount();
+    state.counters["changed"] = benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(signature)->Name("Signature")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

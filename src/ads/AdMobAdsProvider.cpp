@@ -55,18 +55,12 @@ const LoadTexts kAppOpenTexts{"App open ad failed to load an ad with error : ",
                               "Unexpected error: App open ad load event fired with  null ad and null error.",
                               "App open ad loaded with response : "};
 
-// What the three full-screen loads share: an answer to a load that a newer one replaced is dropped; a
-// failure, or an answer with neither ad nor error, logs and takes the tier step. True when `ad` is to
-// be held.
+// What the three full-screen loads share: the kind is no longer loading; a failure, or an answer with
+// neither ad nor error, logs and takes the tier step. True when `ad` is to be held.
 template <class Ad>
-bool accepted(std::uint64_t serial, std::uint64_t newest, const std::shared_ptr<Ad>& ad, const AdError* error,
-              const LoadTexts& texts, const std::function<void()>& tierStep) {
-    if (serial != newest) {
-        if (ad) {
-            ad->destroy();
-        }
-        return false;
-    }
+bool accepted(bool& loading, const std::shared_ptr<Ad>& ad, const AdError* error, const LoadTexts& texts,
+              const std::function<void()>& tierStep) {
+    loading = false;
     if (error != nullptr || !ad) {
         Log::error(error != nullptr ? texts.failed + error->toString() : texts.unexpected);
         tierStep();
@@ -74,6 +68,16 @@ bool accepted(std::uint64_t serial, std::uint64_t newest, const std::shared_ptr<
     }
     Log::info(texts.loaded + responseText(ad->getResponseInfo()));
     return true;
+}
+
+// A load asked for while one of the same kind is on its way starts nothing: the answer on its way fills
+// the kind, and replacing it would throw that fill away unseen (a child pressing faster than a load
+// never got an ad).
+bool stillLoading(bool loading, const char* what) {
+    if (loading) {
+        Log::info(std::string(what) + " is still loading.");
+    }
+    return loading;
 }
 
 std::string paidText(const char* what, const AdValue& value) {
@@ -212,6 +216,9 @@ void AdMobAdsProvider::LoadBannerAD() {
 }
 
 void AdMobAdsProvider::LoadInterstitialAD() {
+    if (stillLoading(interstitialLoading_, "Interstitial ad")) {
+        return;
+    }
     if (_interstitialAd) {
         releaseHeld(std::move(_interstitialAd));
         _interstitialAd.reset();
@@ -225,17 +232,17 @@ void AdMobAdsProvider::LoadInterstitialAD() {
     if (id == nullptr) {
         return;
     }
-    const std::uint64_t serial = ++interstitialLoads_;
+    interstitialLoading_ = true;
     platform::ads::InterstitialAd::load(
         *id, CreateAdRequest(),
-        guarded(this, [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::InterstitialAd> ad,
-                               const AdError* error) {
+        guarded(this, [](AdMobAdsProvider& self, std::shared_ptr<platform::ads::InterstitialAd> ad,
+                         const AdError* error) {
             const auto step = [&self] {
                 const AdsManager* manager = self.settings();
                 self.tierStep(self._interstitialTierIndex, manager != nullptr ? &manager->admobInterstitialID : nullptr,
                               &AdMobAdsProvider::LoadInterstitialAD);
             };
-            if (accepted(serial, self.interstitialLoads_, ad, error, kInterstitialTexts, step)) {
+            if (accepted(self.interstitialLoading_, ad, error, kInterstitialTexts, step)) {
                 self._interstitialAd = ad;
                 self.RegisterInterstitialEventHandlers(ad);
             }
@@ -243,8 +250,12 @@ void AdMobAdsProvider::LoadInterstitialAD() {
 }
 
 void AdMobAdsProvider::LoadRewardedAD() {
+    if (stillLoading(rewardedLoading_, "Rewarded ad")) {
+        return;
+    }
     if (_rewardedAd) {
-        Log::info("Destroying rewarded ad.");
+        Log::info(isOnScreen(_rewardedAd.get()) ? "Releasing rewarded ad; it is on the screen until it closes."
+                                                : "Destroying rewarded ad.");
         releaseHeld(std::move(_rewardedAd));
         _rewardedAd.reset();
     }
@@ -257,24 +268,26 @@ void AdMobAdsProvider::LoadRewardedAD() {
     if (id == nullptr) {
         return;
     }
-    const std::uint64_t serial = ++rewardedLoads_;
+    rewardedLoading_ = true;
     platform::ads::RewardedAd::load(
         *id, CreateAdRequest(),
-        guarded(this,
-                [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::RewardedAd> ad, const AdError* error) {
-                    const auto step = [&self] {
-                        const AdsManager* manager = self.settings();
-                        self.tierStep(self._rewardTierIndex, manager != nullptr ? &manager->admobRewardedID : nullptr,
-                                      &AdMobAdsProvider::LoadRewardedAD);
-                    };
-                    if (accepted(serial, self.rewardedLoads_, ad, error, kRewardedTexts, step)) {
-                        self._rewardedAd = ad;
-                        self.RegisterRewardedADEventHandlers(ad);
-                    }
-                }));
+        guarded(this, [](AdMobAdsProvider& self, std::shared_ptr<platform::ads::RewardedAd> ad, const AdError* error) {
+            const auto step = [&self] {
+                const AdsManager* manager = self.settings();
+                self.tierStep(self._rewardTierIndex, manager != nullptr ? &manager->admobRewardedID : nullptr,
+                              &AdMobAdsProvider::LoadRewardedAD);
+            };
+            if (accepted(self.rewardedLoading_, ad, error, kRewardedTexts, step)) {
+                self._rewardedAd = ad;
+                self.RegisterRewardedADEventHandlers(ad);
+            }
+        }));
 }
 
 void AdMobAdsProvider::LoadAppOpenAD() {
+    if (stillLoading(appOpenLoading_, "App open ad")) {
+        return;
+    }
     if (_appOpenAd) {
         releaseHeld(std::move(_appOpenAd));
         _appOpenAd.reset();
@@ -291,33 +304,32 @@ void AdMobAdsProvider::LoadAppOpenAD() {
     const auto orientation = platform::Screen::height() >= platform::Screen::width()
                                  ? platform::ads::ScreenOrientation::Portrait
                                  : platform::ads::ScreenOrientation::LandscapeLeft;
-    const std::uint64_t serial = ++appOpenLoads_;
+    appOpenLoading_ = true;
     platform::ads::AppOpenAd::load(
         *id, orientation, CreateAdRequest(),
-        guarded(this,
-                [serial](AdMobAdsProvider& self, std::shared_ptr<platform::ads::AppOpenAd> ad, const AdError* error) {
-                    const auto step = [&self] {
-                        const AdsManager* manager = self.settings();
-                        self.tierStep(self._appOpenTierIndex, manager != nullptr ? &manager->admobAppOpenID : nullptr,
-                                      &AdMobAdsProvider::LoadAppOpenAD);
-                    };
-                    if (!accepted(serial, self.appOpenLoads_, ad, error, kAppOpenTexts, step)) {
-                        return;
-                    }
-                    self._appOpenAd = ad;
-                    // On success the app-open ids rotate, unlike the other kinds.
-                    const AdsManager* manager = self.settings();
-                    self._appOpenTierIndex += 1;
-                    if (manager == nullptr ||
-                        self._appOpenTierIndex >= static_cast<std::int32_t>(manager->admobAppOpenID.size())) {
-                        self._appOpenTierIndex = 0;
-                    }
-                    self.RegisterAppOpenADEventHandlers(ad);
-                    if (!self._showAppOpenOnFirstOpen && manager != nullptr && !manager->isSceneSwitchedForAppOpen) {
-                        self._showAppOpenOnFirstOpen = true;
-                        self.ShowAppOpenAD();
-                    }
-                }));
+        guarded(this, [](AdMobAdsProvider& self, std::shared_ptr<platform::ads::AppOpenAd> ad, const AdError* error) {
+            const auto step = [&self] {
+                const AdsManager* manager = self.settings();
+                self.tierStep(self._appOpenTierIndex, manager != nullptr ? &manager->admobAppOpenID : nullptr,
+                              &AdMobAdsProvider::LoadAppOpenAD);
+            };
+            if (!accepted(self.appOpenLoading_, ad, error, kAppOpenTexts, step)) {
+                return;
+            }
+            self._appOpenAd = ad;
+            // On success the app-open ids rotate, unlike the other kinds.
+            const AdsManager* manager = self.settings();
+            self._appOpenTierIndex += 1;
+            if (manager == nullptr ||
+                self._appOpenTierIndex >= static_cast<std::int32_t>(manager->admobAppOpenID.size())) {
+                self._appOpenTierIndex = 0;
+            }
+            self.RegisterAppOpenADEventHandlers(ad);
+            if (!self._showAppOpenOnFirstOpen && manager != nullptr && !manager->isSceneSwitchedForAppOpen) {
+                self._showAppOpenOnFirstOpen = true;
+                self.ShowAppOpenAD();
+            }
+        }));
 }
 
 bool AdMobAdsProvider::CheckRewardIsAvailable() {
@@ -326,6 +338,10 @@ bool AdMobAdsProvider::CheckRewardIsAvailable() {
 
 bool AdMobAdsProvider::CheckInterstitialIsAvailable() {
     return _interstitialAd && _interstitialAd->canShowAd();
+}
+
+bool AdMobAdsProvider::IsRewardedAdLoading() {
+    return rewardedLoading_;
 }
 
 bool AdMobAdsProvider::CheckBannerIsAvailable() {
@@ -411,7 +427,7 @@ void AdMobAdsProvider::RegisterInterstitialEventHandlers(const std::shared_ptr<p
     ad->onAdClicked += [] { Log::info("Interstitial ad was clicked."); };
     ad->onAdFullScreenContentOpened += [] { Log::info("Interstitial ad full screen content opened."); };
     ad->onAdFullScreenContentClosed += guarded(this, [raw](AdMobAdsProvider& self) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, true);
         Log::info("Interstitial ad full screen content closed.");
         // Cleared before the call, so a caller that asks for the next interstitial keeps its callbacks.
         const StatusCallback onComplete = std::move(self._onCompleteInterstitialAdCallBack);
@@ -424,7 +440,7 @@ void AdMobAdsProvider::RegisterInterstitialEventHandlers(const std::shared_ptr<p
         self.invoke("EnableAppOpenCheck", 1.0f);
     });
     ad->onAdFullScreenContentFailed += guarded(this, [raw](AdMobAdsProvider& self, const AdError& error) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, false);
         Log::error("Interstitial ad failed to open full screen content with error : " + error.toString());
         const StatusCallback onFailed = std::move(self._onFailedInterstitialAdCallBack);
         self._onCompleteInterstitialAdCallBack = {};
@@ -443,11 +459,11 @@ void AdMobAdsProvider::RegisterRewardedADEventHandlers(const std::shared_ptr<pla
     ad->onAdClicked += [] { Log::info("Rewarded ad was clicked."); };
     ad->onAdFullScreenContentOpened += [] { Log::info("Rewarded ad full screen content opened."); };
     ad->onAdFullScreenContentClosed += guarded(this, [raw](AdMobAdsProvider& self) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, true);
         Log::info("Rewarded ad full screen content closed.");
     });
     ad->onAdFullScreenContentFailed += guarded(this, [raw](AdMobAdsProvider& self, const AdError& error) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, false);
         Log::error("Rewarded ad failed to open full screen content with error : " + error.toString());
     });
 }
@@ -459,19 +475,19 @@ void AdMobAdsProvider::RegisterAppOpenADEventHandlers(const std::shared_ptr<plat
     ad->onAdClicked += [] { Log::info("App open ad was clicked."); };
     ad->onAdFullScreenContentOpened += [] { Log::info("App open ad full screen content opened."); };
     ad->onAdFullScreenContentClosed += guarded(this, [raw](AdMobAdsProvider& self) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, true);
         Log::info("App open ad full screen content closed.");
         self.invoke("EnableAppOpenCheck", 2.0f);
         self.LoadAppOpenAD();
     });
     ad->onAdFullScreenContentFailed += guarded(this, [raw](AdMobAdsProvider& self, const AdError& error) {
-        self.takeOffScreen(raw);
+        self.takeOffScreen(raw, false);
         Log::error("App open ad failed to open full screen content with error : " + error.toString());
     });
 }
 
-void AdMobAdsProvider::onApplicationFocus(bool focused) {
-    if (focused && _isAbleToShowAppOpenAd) {
+void AdMobAdsProvider::OnReturnToApp() {
+    if (_isAbleToShowAppOpenAd) {
         ShowAppOpenAD();
     }
 }
@@ -501,12 +517,18 @@ void AdMobAdsProvider::tierStep(std::int32_t& index, const std::vector<std::stri
 
 void AdMobAdsProvider::putOnScreen(std::shared_ptr<platform::ads::FullScreenAd> ad) {
     onScreen_.push_back(std::move(ad));
+    if (AdsManager* manager = AdsManager::Instance.get()) {
+        manager->NoteFullScreenAdShown();
+    }
 }
 
-void AdMobAdsProvider::takeOffScreen(const platform::ads::FullScreenAd* ad) {
+void AdMobAdsProvider::takeOffScreen(const platform::ads::FullScreenAd* ad, bool seen) {
     const auto it = std::find_if(onScreen_.begin(), onScreen_.end(), [ad](const auto& up) { return up.get() == ad; });
     if (it == onScreen_.end()) {
         return;
+    }
+    if (AdsManager* manager = AdsManager::Instance.get()) {
+        manager->NoteFullScreenAdGone(seen);
     }
     const std::shared_ptr<platform::ads::FullScreenAd> up = std::move(*it);
     onScreen_.erase(it);
@@ -517,9 +539,12 @@ void AdMobAdsProvider::takeOffScreen(const platform::ads::FullScreenAd* ad) {
     }
 }
 
+bool AdMobAdsProvider::isOnScreen(const platform::ads::FullScreenAd* ad) const {
+    return std::any_of(onScreen_.begin(), onScreen_.end(), [ad](const auto& up) { return up.get() == ad; });
+}
+
 void AdMobAdsProvider::releaseHeld(std::shared_ptr<platform::ads::FullScreenAd> held) {
-    const bool up = std::any_of(onScreen_.begin(), onScreen_.end(), [&](const auto& a) { return a == held; });
-    if (!up) {
+    if (!isOnScreen(held.get())) {
         held->destroy();
     }
 }

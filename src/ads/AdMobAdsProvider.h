@@ -12,10 +12,11 @@
 // as the delayed call "EnableAppOpenCheck", 1 s of game time after an interstitial closes and 2 s after
 // an app-open ad closes or a reward is earned.
 //
-// Two guards beyond the plain flow: the outcome of a load that a newer load of the same kind has
-// replaced is dropped, so the newest load always decides what is held; and an ad that is on the screen
-// is let go, not destroyed, when a load replaces it, so its close (and a rewarded ad's reward) still
-// arrives.
+// Two guards beyond the plain flow: a load asked for while one of the same kind is on its way starts
+// nothing ("Rewarded ad is still loading."), so the answer on its way always fills the kind; and an ad
+// that is on the screen is let go, not destroyed, when a load replaces it, so its close (and a rewarded
+// ad's reward) still arrives. The facade hears of every full-screen ad that goes up and comes down, for
+// its interstitial cap; and it, not the engine, tells the provider of the player's returns to the app.
 
 #include "ads/IAdsProvider.h"
 #include "platform/ads/MobileAds.h"
@@ -52,6 +53,7 @@ public:
     bool CheckRewardIsAvailable() override;
     bool CheckInterstitialIsAvailable() override;
     bool CheckBannerIsAvailable() override;
+    bool IsRewardedAdLoading() override;
     void HideBanner() override;
     void ShowHideBanner() override;
     void DestroyBanner() override;
@@ -71,8 +73,8 @@ public:
     void RegisterRewardedADEventHandlers(const std::shared_ptr<platform::ads::RewardedAd>& ad);
     void RegisterAppOpenADEventHandlers(const std::shared_ptr<platform::ads::AppOpenAd>& ad);
 
-    /// Regaining focus shows an app-open ad while one may be shown.
-    void onApplicationFocus(bool focused) override;
+    /// The player came back: shows an app-open ad while one may be shown.
+    void OnReturnToApp() override;
 
 private:
     AdsManager* settings() const;
@@ -81,7 +83,9 @@ private:
     /// After a failed load: the next id at once, or back to the first id and no further load.
     void tierStep(std::int32_t& index, const std::vector<std::string>* ids, void (AdMobAdsProvider::*load)());
     void putOnScreen(std::shared_ptr<platform::ads::FullScreenAd> ad);
-    void takeOffScreen(const platform::ads::FullScreenAd* ad);
+    /// `seen`: it closed; false: it failed to open.
+    void takeOffScreen(const platform::ads::FullScreenAd* ad, bool seen);
+    bool isOnScreen(const platform::ads::FullScreenAd* ad) const;
     /// Lets go of a held ad: destroyed, unless it is on the screen, where it stays until it closes.
     void releaseHeld(std::shared_ptr<platform::ads::FullScreenAd> held);
 
@@ -100,9 +104,9 @@ private:
     bool _isBannerLoaded = false;
     bool _isInitialized = false;
 
-    std::uint64_t interstitialLoads_ = 0; ///< serial of the newest interstitial load
-    std::uint64_t rewardedLoads_ = 0;
-    std::uint64_t appOpenLoads_ = 0;
+    bool interstitialLoading_ = false; ///< a load of the kind is on its way
+    bool rewardedLoading_ = false;
+    bool appOpenLoading_ = false;
     std::vector<std::shared_ptr<platform::ads::FullScreenAd>> onScreen_; ///< shown, not yet closed
 };
 

@@ -12,8 +12,14 @@
 // the consent dialog or starts advertising at once: InitializeAds adds the AdMob provider to the same
 // object, initialises it and, when so configured, schedules the move to the main menu. The scene
 // builder fills the public fields before the component awakes. Every operation but the consent answer
-// first checks the account: with Account::None it writes "No Account Selected!" and does nothing. Calls
-// made before a provider exists do nothing and the checks answer false. Main thread only.
+// first checks the account: with Account::None it writes "No Account Selected!" and does nothing, and
+// advertising never starts (no provider, no request, no ad on the screen), while the move to the main
+// menu still runs. Calls made before a provider exists do nothing and the checks answer false.
+//
+// Two rules of its own for a children's game: no interstitial within minSecondsBetweenInterstitials of
+// the last full-screen ad (the provider reports each one going up and coming down), and no app-open ad
+// when the player comes back from a page the game itself opened (platform/device/SentOut.h): the facade
+// takes every focus return and passes only the player's own returns on to the provider. Main thread only.
 
 #include "ads/IAdsProvider.h"
 #include "platform/ads/AdTypes.h"
@@ -95,6 +101,9 @@ public:
     bool childDirectedTreatment = true;
     /// The highest content rating an ad may carry; G for a children's game.
     platform::ads::MaxAdContentRating maxAdContentRating = platform::ads::MaxAdContentRating::G;
+    /// Real-time seconds after a full-screen ad (and while one is up) in which an interstitial is neither
+    /// shown nor requested; 0 or less: none.
+    float minSecondsBetweenInterstitials = 60.0f;
 
     /// Account guard, then the provider's interstitial; its result is dropped. The placement id is unused.
     void ShowInterstitial(StatusCallback onComplete, StatusCallback onSkipped, StatusCallback onFailed,
@@ -104,7 +113,8 @@ public:
     /// Account guard, then the provider's rewarded ad. The placement id is unused.
     void ShowRewardAd(StatusCallback onComplete, StatusCallback onSkipped, StatusCallback onFailed,
                       const std::string& ironSourcePlacementID);
-    /// False when blocked by the account guard or without a provider; else the provider's answer.
+    /// False when blocked by the account guard, without a provider or inside the interstitial cap; else
+    /// the provider's answer.
     bool CheckInterstitialIsAvailable();
     /// False when blocked by the account guard or without a provider; else the provider's answer.
     bool CheckRewardIsAvailable();
@@ -128,18 +138,33 @@ public:
     /// Loads the main menu when the build has one; marks the move as done either way.
     void LoadMainScene();
 
+    /// True while the provider has a rewarded ad on its way; no account line, as buttons poll it.
+    bool IsRewardedAdLoading() const;
+    /// The provider put a full-screen ad on the screen.
+    void NoteFullScreenAdShown();
+    /// A full-screen ad left the screen: closed (`seen`) or failed to open, which starts no cap.
+    void NoteFullScreenAdGone(bool seen);
+
     /// The provider, once advertising has started.
     IAdsProvider* provider() const { return _adsProvider.get(); }
+
+    /// Every return takes the sent-out mark; only the player's own returns reach the provider.
+    void onApplicationFocus(bool focused) override;
 
 protected:
     void awake() override;
 
 private:
     bool passesAccountGuard() const;
+    /// True (with one line) while an interstitial may not be asked for.
+    bool insideInterstitialCap() const;
     void showConsentDialogue();
 
     platform::Ref<IAdsProvider> _adsProvider;
     std::int32_t _userAge = 0;
+    bool started_ = false;           ///< InitializeAds has run
+    int fullScreenAdsUp_ = 0;        ///< shown and not yet gone
+    float lastFullScreenAdEnd_ = -1; ///< real time the last seen one closed; below 0: none yet
 };
 
 } // namespace slime

@@ -47,6 +47,13 @@ public:
     /// Removes the banner; the next show loads a new one.
     virtual void DestroyBanner() = 0;
 
+    /// True while a rewarded ad is on its way, so a button can show that one is coming; false unless the
+    /// provider knows better.
+    virtual bool IsRewardedAdLoading() { return false; }
+    /// The player came back to the app on their own; the facade calls it (not for a return from a page
+    /// the game opened). Nothing unless the provider greets returns.
+    virtual void OnReturnToApp() {}
+
     /// The provider's text form: its object's name and, in parentheses, its class name.
     std::string toString() const;
 

@@ -17,7 +17,13 @@ namespace slime::app {
 App::App() = default;
 
 App::~App() {
+    // The end of the run is the one point where every part that reads a setting has had its chance,
+    // however late it reads (a scene loaded last, an ad unit loaded once).
+    const bool ran = engine_ != nullptr;
     engine_.reset();
+    if (ran) {
+        platform::BuildSettings::reportUnread();
+    }
     physics_.reset();
     ui_.reset();
     render_.reset();
@@ -27,6 +33,7 @@ App::~App() {
     if (logFileOpen_) {
         platform::Log::setFile("");
     }
+    platform::Log::keepLines(keptLinesBefore_);
 }
 
 bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes, std::string& error) {
@@ -34,6 +41,9 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     // A run in the same process as an earlier one (tests) must not see the earlier run's statics.
     platform::StaticReset::resetAll();
     platform::Log::clear();
+    // Only a scenario asks the log for its lines; a player's window may run for hours and keeps none.
+    keptLinesBefore_ = platform::Log::keptLinesLimit();
+    platform::Log::keepLines(options.headless ? platform::Log::kDefaultKeptLines : 0);
 
     if (!options.log.empty()) {
         std::error_code ignored; // setFile reports a folder that cannot be made
@@ -48,6 +58,16 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
     platform::setDataFolder(options.dataDir);
     // Without its folder the store falls back to memory on its own, so the run goes on.
     platform::createDataFolder();
+    // Two windows on one folder would both write the store and the last one would win. A lock file that
+    // cannot be opened (said in one line) does not stop a run, as a folder that cannot be made does not.
+    if (!options.headless && folderLock_.lock(platform::dataFolder()) == platform::DataFolderLock::Result::InUse) {
+        const long holder = folderLock_.holder();
+        error = "the data folder " + platform::dataFolder().string() + " is in use by another window of the game" +
+                (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                "; close it first or choose another --data-dir";
+        dataFolderInUse_ = true;
+        return false;
+    }
     store_.open(platform::dataFolder() / "prefs.sqlite");
     platform::Prefs::use(&store_);
     if (!options.config.empty() && !platform::BuildSettings::load(options.config)) {
@@ -58,6 +78,8 @@ bool App::configure(const ProgramOptions& options, std::vector<platform::SceneEn
 
     engine_ = std::make_unique<platform::Engine>();
     engine_->setSceneTable(std::move(scenes));
+    // Saves, at the start of each frame, writes that another process's lock kept out of the store.
+    engine_->addSubsystem(&store_);
     ui_ = std::make_unique<platform::EventSystem>();
     engine_->addSubsystem(ui_.get());
     physics_ = std::make_unique<platform::PhysicsWorld>();

@@ -11,18 +11,24 @@
 //     while (...) app.engine().frame(dt);
 //
 // configure() starts from fresh statics (StaticReset::resetAll, an empty log), then applies the options
-// in this order: random seed, data folder (created), preference store at `<data dir>/prefs.sqlite`
-// handed to Prefs, build settings, log file, screen size, scene table, audio (the sound card in a
-// window, offline and silent in a headless run), and the renderer, closed: the window opens it on its
-// GL window, a headless run on SDL's offscreen driver when a scenario first asks for a screenshot.
+// in this order: random seed, data folder (created; a window run locks it, see DataFolderLock, and stops
+// there when another window holds it), preference store at `<data dir>/prefs.sqlite` handed to Prefs
+// and to the engine (which lets it retry writes a lock kept out), build settings, log file, screen size,
+// scene table, audio (the sound card in a window, offline and silent in a headless run), and the
+// renderer, closed: the window opens it on its GL window, a headless run on SDL's offscreen driver when
+// a scenario first asks for a screenshot.
 // Destroying the App ends the run: the engine goes first (its objects may still write preferences),
-// then the renderer and its GL context, then Prefs lets go of the store and the log file is closed.
+// then every build setting that nothing read is named in the log, then the renderer and its GL context
+// go, Prefs lets go of the store and the log file is closed. A headless run keeps the newest
+// Log::kDefaultKeptLines log lines in memory for the scenario's checks; a window run keeps none.
 // One App at a time, like the engine.
 
 #include "app/ProgramOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/DataFolder.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
@@ -44,8 +50,11 @@ public:
     App& operator=(const App&) = delete;
 
     /// Sets up a run from the options; false with the reason in `error` when an option cannot be honoured
-    /// (a build settings file that does not load, a log file that cannot be opened).
+    /// (a build settings file that does not load, a log file that cannot be opened) or, for a window run,
+    /// when another window holds the data folder (then dataFolderInUse()).
     bool configure(const ProgramOptions& options, std::vector<platform::SceneEntry> scenes, std::string& error);
+    /// True when configure() failed because another window holds the data folder.
+    bool dataFolderInUse() const { return dataFolderInUse_; }
     /// Requests scene 0 and runs one frame of 1/60 s, so the scene is built and awake.
     void loadFirstScene();
 
@@ -60,6 +69,7 @@ public:
     static constexpr double kFrameTime = 1.0 / 60;
 
 private:
+    platform::DataFolderLock folderLock_; ///< window runs; let go after the store has closed
     platform::PreferenceStore store_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::AudioSystem> audio_; ///< outlives the engine, whose sources it mixes
@@ -67,6 +77,8 @@ private:
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::RenderSystem> render_;
     bool logFileOpen_ = false;
+    size_t keptLinesBefore_ = platform::Log::kDefaultKeptLines; ///< the log's limit, restored at the end
+    bool dataFolderInUse_ = false;
 };
 
 } // namespace slime::app

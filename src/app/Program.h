@@ -12,7 +12,8 @@
 namespace slime::app {
 
 /// Runs the program and returns its exit code: 0 fine, 1 a failed scenario or no video device, 2 bad
-/// options or a script that does not parse.
+/// options (a window too large for the screen among them) or a script that does not parse, 3 a window
+/// whose data folder another window holds (kExitDataFolderInUse).
 int runProgram(int argc, char** argv, std::vector<platform::SceneEntry> scenes);
 
 } // namespace slime::app

@@ -1,6 +1,7 @@
 #include "app/ScenarioChecks.h"
 
 #include "app/TargetLookup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/input/UiQueries.h"
 #include "platform/prefs/Prefs.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace slime::app {
 namespace {
@@ -77,6 +79,23 @@ Found checkText(const Command& c, const platform::Engine& engine) {
     return quote(c.target.name) + " shows " + quote(*text);
 }
 
+Found checkVolume(const Command& c, const platform::Engine& engine) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
+    if (source == nullptr) {
+        return quote(c.target.name) + " has no audio source";
+    }
+    if (std::abs(source->volume() - c.volume) <= 1e-3) {
+        return std::nullopt;
+    }
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%.4g", static_cast<double>(source->volume()));
+    return quote(c.target.name) + " is at volume " + volume + (source->isPlaying() ? " (playing)" : " (stopped)");
+}
+
 // The store tells no kinds, but a key of another kind returns the caller's default: a value that comes
 // back the same for two different defaults is stored in that kind.
 std::optional<platform::PrefValue> storedPref(const std::string& key) {
@@ -142,12 +161,17 @@ Found checkLog(const Command& c) {
             break;
         }
     }
-    if ((match != nullptr) == wanted) {
-        return std::nullopt;
-    }
     const std::string what = events ? "event" : "plain or error line";
-    return match == nullptr ? "no " + what + " contains " + quote(c.text)
-                            : "the " + what + " " + quote(match->text) + " was written";
+    if (match != nullptr) {
+        return wanted ? std::nullopt : Found("the " + what + " " + quote(match->text) + " was written");
+    }
+    // The lines the log let go may have held the text, so without a match neither answer is certain.
+    if (const size_t dropped = platform::Log::droppedLines(); dropped > 0) {
+        return "no kept " + what + " contains " + quote(c.text) + ", and the " + std::to_string(dropped) +
+               " oldest lines, which are no longer kept, cannot be searched (the log keeps the newest " +
+               std::to_string(platform::Log::keptLinesLimit()) + ")";
+    }
+    return wanted ? Found("no " + what + " contains " + quote(c.text)) : std::nullopt;
 }
 
 } // namespace
@@ -166,6 +190,8 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
         return checkInteractable(c, engine, false);
     case CommandKind::ExpectText:
         return checkText(c, engine);
+    case CommandKind::ExpectVolume:
+        return checkVolume(c, engine);
     case CommandKind::ExpectPref:
     case CommandKind::ExpectPrefMissing:
         return checkPref(c);

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/ScenarioChecks.h"
 #include "app/TargetLookup.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
@@ -61,6 +62,8 @@ public:
             return std::nullopt;
         case CommandKind::Screenshot:
             return screenshot(c.text);
+        case CommandKind::Config:
+            return std::nullopt; // applied before scene 0 was built
         default:
             return checkExpectation(c, app_.engine());
         }
@@ -250,6 +253,12 @@ ScenarioResult runScenarioText(std::string_view text, const ProgramOptions& opti
     std::string error;
     if (!app.configure(options, std::move(scenes), error)) {
         return badOptions(error);
+    }
+    // Over the --config file's settings, before scene 0 reads them.
+    for (const Command& c : script.commands) {
+        if (c.kind == CommandKind::Config) {
+            std::visit([&c](const auto& value) { platform::BuildSettings::set(c.key, value); }, c.setting);
+        }
     }
     app.loadFirstScene();
     return runCommands(app, script.commands);

@@ -122,8 +122,17 @@ public:
             fail("SECONDS must not be negative");
         }
         // Also keeps the frame count well inside an int.
-        if (v > 3600) {
-            fail("SECONDS must be at most 3600");
+        if (v > kMaxSeconds) {
+            fail("SECONDS must be at most " + std::to_string(kMaxSeconds));
+        }
+        return v;
+    }
+    // As many frames as the longest wait runs, so neither can keep a run busy for longer than the other.
+    int frameCount(size_t i) const {
+        const int v = whole(i, "N", 0);
+        if (v > kMaxFrames) {
+            fail("N must be at most " + std::to_string(kMaxFrames) + " (" + std::to_string(kMaxSeconds) +
+                 " seconds of frames)");
         }
         return v;
     }
@@ -180,6 +189,25 @@ platform::PrefValue prefValue(const LineReader& r, size_t i) {
     r.fail("VALUE must be an int (3), a float with a point (0.5) or \"a string\", not " + w.text);
 }
 
+// A build setting's value as the JSON file writes it: a whole number, a number with a point, true or
+// false, or "text".
+std::variant<int, double, bool, std::string> settingValue(const LineReader& r, size_t i) {
+    const Word& w = r.arg(i);
+    if (w.quoted) {
+        return w.text;
+    }
+    if (w.text == "true" || w.text == "false") {
+        return w.text == "true";
+    }
+    if (int v = 0; parseInt(w, v)) {
+        return v;
+    }
+    if (double v = 0; parseDouble(w, v)) {
+        return v;
+    }
+    r.fail("VALUE must be a number (3, 0.5), true, false or \"a string\", not " + w.text);
+}
+
 void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
     c.kind = kind;
     if (r.count() != 1 && r.count() != 2) {
@@ -191,7 +219,7 @@ void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
 void parseExpect(Command& c, const std::vector<Word>& words) {
     if (words.size() < 2 || words[1].quoted) {
         throw LineError("expect needs what to check: scene, active, inactive, interactable, not-interactable, text, "
-                        "pref, log, no-log, event or no-event");
+                        "volume, pref, log, no-log, event or no-event");
     }
     const std::string& what = words[1].text;
     const std::vector<Word> rest(words.begin() + 1, words.end());
@@ -223,6 +251,15 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
         c.kind = CommandKind::ExpectText;
         c.target.name = r.name(0);
         c.text = r.arg(1).text;
+    } else if (what == "volume") {
+        const LineReader r(rest, "expect volume NAME VOLUME");
+        r.expectCount(2);
+        c.kind = CommandKind::ExpectVolume;
+        c.target.name = r.name(0);
+        c.volume = r.number(1, "VOLUME");
+        if (c.volume < 0 || c.volume > 1) {
+            r.fail("VOLUME must be from 0 to 1");
+        }
     } else if (what == "pref") {
         const LineReader r(rest, "expect pref KEY VALUE | expect pref KEY missing");
         r.expectCount(2);
@@ -265,7 +302,7 @@ Command parseLine(const std::vector<Word>& words) {
         const LineReader r(words, "frames N");
         r.expectCount(1);
         c.kind = CommandKind::Frames;
-        c.number = r.whole(0, "N", 0);
+        c.number = r.frameCount(0);
     } else if (verb == "click") {
         parsePointer(c, LineReader(words, "click NAME | click X Y"), CommandKind::Click);
     } else if (verb == "press") {
@@ -309,6 +346,12 @@ Command parseLine(const std::vector<Word>& words) {
         c.key = r.arg(0).text;
         c.value = prefValue(r, 1);
         c.valueText = r.arg(1).text;
+    } else if (verb == "config") {
+        const LineReader r(words, "config KEY VALUE");
+        r.expectCount(2);
+        c.kind = CommandKind::Config;
+        c.key = r.arg(0).text;
+        c.setting = settingValue(r, 1);
     } else if (verb == "screenshot") {
         const LineReader r(words, "screenshot FILE");
         r.expectCount(1);
@@ -317,7 +360,7 @@ Command parseLine(const std::vector<Word>& words) {
     } else {
         throw LineError("unknown command \"" + verb + "\"");
     }
-    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::ExpectPref ||
+    if ((c.kind == CommandKind::Pref || c.kind == CommandKind::Config || c.kind == CommandKind::ExpectPref ||
          c.kind == CommandKind::ExpectPrefMissing) &&
         c.key.empty()) {
         throw LineError("KEY must not be empty");
@@ -345,6 +388,11 @@ Script parseScript(std::string_view text) {
                 continue;
             }
             Command c = parseLine(words);
+            // Scene 0 reads the build settings as it is built, before the first command runs.
+            if (c.kind == CommandKind::Config && !script.commands.empty() &&
+                script.commands.back().kind != CommandKind::Config) {
+                throw LineError("config lines come before every other command");
+            }
             c.line = number;
             c.source = std::move(source);
             script.commands.push_back(std::move(c));

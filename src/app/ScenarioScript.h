@@ -5,7 +5,8 @@
 // separated by spaces and "..." quotes text (\" and \\ inside quotes). NAME is an object name or a path
 // `a/b/c` of an object and its direct parents, bare or quoted.
 //
-//     wait SECONDS | frames N        run frames (wait: as many 1/60 s frames as reach SECONDS)
+//     wait SECONDS | frames N        run frames (wait: as many 1/60 s frames as reach SECONDS); at most
+//                                    an hour: SECONDS up to 3600, N up to 216000
 //     click NAME | click X Y         press and release over it (two frames: down, then up)
 //     press NAME | press X Y         the pointer goes down there and stays held (one frame)
 //     move NAME | move X Y           the held pointer moves there in one frame
@@ -16,10 +17,13 @@
 //     back                           the device back key (one frame)
 //     focus on|off                   the app gains or loses focus (one frame)
 //     pref KEY VALUE                 writes the preference store: 3 (int), 0.5 (float), "text"
+//     config KEY VALUE               a build setting, as the --config file would give it: 3, 0.5, true,
+//                                    "text"; only before every other command (scene 0 reads them)
 //     expect scene N
 //     expect active NAME | expect inactive NAME
 //     expect interactable NAME | expect not-interactable NAME
 //     expect text NAME "TEXT"
+//     expect volume NAME VOLUME                      the audio source on NAME is set to VOLUME (0 to 1)
 //     expect pref KEY VALUE | expect pref KEY missing
 //     expect log "TEXT" | expect no-log "TEXT"       a plain or error line containing TEXT was written
 //     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
@@ -35,9 +39,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace slime::app {
+
+/// The longest `wait` (and `drag`) in seconds.
+inline constexpr int kMaxSeconds = 3600;
+/// The most frames one `frames` line runs: kMaxSeconds of 1/60 s frames.
+inline constexpr int kMaxFrames = kMaxSeconds * 60;
 
 /// One kind per command word (and per `expect` form) of the language.
 enum class CommandKind {
@@ -53,12 +63,14 @@ enum class CommandKind {
     Focus,
     Ad,
     Pref,
+    Config,
     ExpectScene,
     ExpectActive,
     ExpectInactive,
     ExpectInteractable,
     ExpectNotInteractable,
     ExpectText,
+    ExpectVolume,
     ExpectPref,
     ExpectPrefMissing,
     ExpectLog,
@@ -84,10 +96,12 @@ struct Command {
     int line = 0;
     /// The line as written, without its comment and outer spaces.
     std::string source;
-    /// Pointer commands, expect active/inactive/interactable/text (name only), touch (point only).
+    /// Pointer commands, expect active/inactive/interactable/text/volume (name only), touch (point only).
     Target target;
     /// wait, drag.
     double seconds = 0;
+    /// expect volume.
+    double volume = 0;
     /// frames N, expect scene N, touch ID.
     int number = 0;
     TouchAction touch = TouchAction::Down;
@@ -98,6 +112,8 @@ struct Command {
     platform::PrefValue value;
     /// The value word as written, for comparing with a stored string.
     std::string valueText;
+    /// config: the setting's value (key in `key`).
+    std::variant<int, double, bool, std::string> setting;
     /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish).
     std::string text;
 };

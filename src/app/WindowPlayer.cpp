@@ -40,6 +40,28 @@ int noVideo() {
     return noVideo(SDL_GetError());
 }
 
+// SDL refuses a window wider or taller than this whatever the screen ("Window is too large.").
+constexpr int kLargestWindow = 16384;
+
+// A window that did not open because of its size is the option's fault, not the video device's.
+bool isTooLarge(int width, int height, SDL_Rect& screen) {
+    const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+    if (!known) {
+        screen = {};
+    }
+    return width > kLargestWindow || height > kLargestWindow || (known && (width > screen.w || height > screen.h));
+}
+
+int tooLarge(int width, int height, const SDL_Rect& screen) {
+    const bool beyondScreen = screen.w > 0 && (width > screen.w || height > screen.h);
+    const std::string limit =
+        beyondScreen ? "the screen is " + std::to_string(screen.w) + " x " + std::to_string(screen.h)
+                     : "a window is at most " + std::to_string(kLargestWindow) + " x " + std::to_string(kLargestWindow);
+    std::fprintf(stderr, "slime: a window of %d x %d is too large for the screen (%s); choose a smaller --size\n",
+                 width, height, limit.c_str());
+    return 2;
+}
+
 // With no display SDL falls back to drivers that draw nowhere; a player would get an invisible window
 // that never closes. They stay usable on purpose through SDL_VIDEODRIVER.
 bool drawsNowhere() {
@@ -52,7 +74,7 @@ bool drawsNowhere() {
 // the origin bottom-left, and SDL's 64-bit finger IDs become the small IDs game code expects.
 class EventTranslator {
 public:
-    explicit EventTranslator(SDL_Window* window) : window_(window) {}
+    EventTranslator(SDL_Window* window, platform::RenderSystem& renderer) : window_(window), renderer_(renderer) {}
 
     // The game measures the drawable, which is larger than the window on high-DPI displays.
     void updateScreenSize() {
@@ -75,6 +97,11 @@ public:
                 input.push({InputEventKind::Focus, {}, 0, e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateScreenSize();
+                renderer_.redrawNextFrame();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The window system lost what the window showed (uncovered, restored); a still frame
+                // would otherwise leave it so.
+                renderer_.redrawNextFrame();
             }
             break;
         case SDL_KEYDOWN:
@@ -150,7 +177,69 @@ private:
     }
 
     SDL_Window* window_;
+    platform::RenderSystem& renderer_;
     std::map<SDL_FingerID, int> fingers_;
+};
+
+// Keeps the loop near the game's 60 frames a second. A drawn frame sleeps whatever the swap did not wait
+// for itself: a driver may report vsync and still return at once (SDL's offscreen driver does), which
+// left the loop drawing thousands of frames a second. A still frame waits for the next event or the next
+// frame's time, whichever comes first, so a press is answered at once; frames woken by events stay
+// kMinFrameGap apart, so a stream of mouse motion cannot run the game at the mouse's rate.
+class FramePacer {
+public:
+    FramePacer() : ticksPerSecond_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+    /// Starts a frame; the real seconds since the last one started.
+    double beginFrame() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = last_ == 0 ? App::kFrameTime : seconds(now - last_);
+        last_ = now;
+        return dt;
+    }
+
+    /// Shows the drawn frame through `swap` and paces the loop.
+    template <class Swap>
+    void endDrawnFrame(Swap swap, bool vsync) {
+        const Uint64 before = SDL_GetPerformanceCounter();
+        swap();
+        const bool swapWaited = seconds(SDL_GetPerformanceCounter() - before) > kSwapWait;
+        if (!vsync || !swapWaited) {
+            sleepFor(App::kFrameTime - sinceFrameStart());
+        }
+    }
+
+    /// Waits after a frame that drew nothing. SDL_WaitEventTimeout would poll every millisecond wherever the
+    /// video driver cannot block (offscreen, or whenever a joystick is open), which alone cost 2 % of a core
+    /// on a still screen; looking every kPollGap answers a press as soon and costs a quarter of that.
+    void endStillFrame() {
+        for (;;) {
+            SDL_PumpEvents();
+            const double left = App::kFrameTime - sinceFrameStart();
+            // Less than SDL_Delay's millisecond left would only spin.
+            if (left < 0.001 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+                break;
+            }
+            sleepFor(std::min(left, kPollGap));
+        }
+        sleepFor(kMinFrameGap - sinceFrameStart());
+    }
+
+private:
+    static constexpr double kSwapWait = 0.001;    ///< a swap this long waited for the display
+    static constexpr double kMinFrameGap = 0.004; ///< frames woken by events: at most 250 a second
+    static constexpr double kPollGap = 0.004;     ///< a still frame looks for events this often
+
+    double seconds(Uint64 ticks) const { return static_cast<double>(ticks) / ticksPerSecond_; }
+    double sinceFrameStart() const { return seconds(SDL_GetPerformanceCounter() - last_); }
+    static void sleepFor(double s) {
+        if (s > 0) {
+            SDL_Delay(static_cast<Uint32>(s * 1000.0));
+        }
+    }
+
+    double ticksPerSecond_;
+    Uint64 last_ = 0;
 };
 
 } // namespace
@@ -162,7 +251,7 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     std::string error;
     if (!app.configure(options, std::move(scenes), error)) {
         std::fprintf(stderr, "slime: %s\n", error.c_str());
-        return 2;
+        return app.dataFolderInUse() ? kExitDataFolderInUse : 2;
     }
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -176,9 +265,12 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    sdl.window = platform::RenderSystem::createWindow("Slime Workshop", options.width, options.height, flags);
+    sdl.window = platform::RenderSystem::createWindow("Slime Maker", options.width, options.height, flags);
     if (sdl.window == nullptr) {
-        return noVideo();
+        const std::string why = SDL_GetError(); // asking for the screen's size may replace it
+        SDL_Rect screen{};
+        return isTooLarge(options.width, options.height, screen) ? tooLarge(options.width, options.height, screen)
+                                                                 : noVideo(why.c_str());
     }
     platform::RenderSystem& renderer = app.renderer();
     if (!renderer.openWindow(sdl.window, true)) {
@@ -187,29 +279,24 @@ int playInWindow(const ProgramOptions& options, std::vector<platform::SceneEntry
     platform::Log::info("drawing with " + renderer.description());
     const bool vsync = renderer.hasVsync();
 
-    EventTranslator events(sdl.window);
+    EventTranslator events(sdl.window, renderer);
     events.updateScreenSize();
     app.loadFirstScene();
 
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer;
     while (!app.engine().quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
             events.translate(e, app.engine().input());
         }
         events.updateScreenSize();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // The engine's render phase draws the frame into the back buffer; the swap shows it.
-        app.engine().frame(static_cast<double>(now - last) / ticksPerSecond);
-        last = now;
-        renderer.present();
-        if (!vsync) {
-            // Without vsync the loop would spin a core; about 60 frames a second is what the game is made for.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < App::kFrameTime) {
-                SDL_Delay(static_cast<Uint32>((App::kFrameTime - spent) * 1000.0));
-            }
+        // The engine's render phase draws the frame into the back buffer unless it looks like the last one
+        // drawn; the swap shows it.
+        app.engine().frame(pacer.beginFrame());
+        if (renderer.drewThisFrame()) {
+            pacer.endDrawnFrame([&renderer] { renderer.present(); }, vsync);
+        } else {
+            pacer.endStillFrame();
         }
     }
     return 0;

@@ -95,6 +95,17 @@ float close(Vector2 q) {
                     sdf::segment(q, {32, 96}, {96, 32}, kStroke * 1.6f));
 }
 
+// A padlock: a rounded body with a keyhole cut out and a shackle arching over it.
+float lock(Vector2 q) {
+    const float body = sdf::roundedBox(q, {64, 44}, {38, 30}, 10);
+    const float keyhole = std::min(sdf::circle(q, {64, 50}, 8), sdf::segment(q, {64, 48}, {64, 30}, 4));
+    // The shackle: the upper half of a ring, with straight legs down into the body.
+    const float ringPart = q.y >= 84 ? sdf::ring(q, {64, 84}, 24, kStroke) : 1e9f;
+    const float legs =
+        std::min(sdf::segment(q, {40, 70}, {40, 84}, kStroke), sdf::segment(q, {88, 70}, {88, 84}, kStroke));
+    return std::min({std::max(body, -keyhole), ringPart, legs});
+}
+
 } // namespace
 
 platform::TexturePtr paintIcon(Icon icon, std::string name) {
@@ -126,6 +137,9 @@ platform::TexturePtr paintIcon(Icon icon, std::string name) {
         break;
     case Icon::Close:
         shape = close;
+        break;
+    case Icon::Lock:
+        shape = lock;
         break;
     }
     SpritePainter painter(128, 128);

@@ -10,7 +10,7 @@
 namespace slime::assets {
 
 /// The icons there are.
-enum class Icon { SoundOn, SoundOff, Vibration, Home, Back, Next, Play, Settings, Close };
+enum class Icon { SoundOn, SoundOff, Vibration, Home, Back, Next, Play, Settings, Close, Lock };
 
 /// Paints one icon into a new texture of this name.
 platform::TexturePtr paintIcon(Icon icon, std::string name);

@@ -132,6 +132,7 @@ void registerGameSprites() {
         {sprites::kPlay, [] { return paintIcon(Icon::Play, std::string(sprites::kPlay)); }},
         {sprites::kSettings, [] { return paintIcon(Icon::Settings, std::string(sprites::kSettings)); }},
         {sprites::kClose, [] { return paintIcon(Icon::Close, std::string(sprites::kClose)); }},
+        {sprites::kLock, [] { return paintIcon(Icon::Lock, std::string(sprites::kLock)); }},
         {sprites::kBadgeNew, badgeNew},
     };
     for (const auto& [name, make] : makers) {

@@ -2,7 +2,7 @@
 
 // The game's sprites and textures, painted in code so the game needs no image files: soft rounded
 // buttons and panels, a circle, a gentle gradient, stars, hearts, a check mark, the icons of the menu
-// and settings (sound on and off, vibration, home, back, next, play, settings, close) and a "new"
+// and settings (sound on and off, vibration, home, back, next, play, settings, close, lock) and a "new"
 // badge. All but the badge are white on clear, so the UI tints them to any colour; buttons and panels
 // carry a border for sliced images, so they keep their round corners at any size.
 //
@@ -48,13 +48,15 @@ inline constexpr std::string_view kPlay = "icon/play";
 inline constexpr std::string_view kSettings = "icon/settings";
 /// A bold cross.
 inline constexpr std::string_view kClose = "icon/close";
+/// A padlock, on what is still locked.
+inline constexpr std::string_view kLock = "icon/lock";
 /// A red-orange rosette with "NEW" in white; coloured, not for tinting.
 inline constexpr std::string_view kBadgeNew = "badge/new";
 
 /// Every painted sprite.
-inline constexpr std::array<std::string_view, 17> kAll = {kButton, kPanel,   kCircle,   kGradient,  kStar,    kHeart,
-                                                          kCheck,  kSoundOn, kSoundOff, kVibration, kHome,    kBack,
-                                                          kNext,   kPlay,    kSettings, kClose,     kBadgeNew};
+inline constexpr std::array<std::string_view, 18> kAll = {kButton, kPanel,   kCircle,   kGradient,  kStar, kHeart,
+                                                          kCheck,  kSoundOn, kSoundOff, kVibration, kHome, kBack,
+                                                          kNext,   kPlay,    kSettings, kClose,     kLock, kBadgeNew};
 } // namespace sprites
 
 /// Registers every sprite of `sprites::kAll` with TextureLibrary, painted on first use.

@@ -18,9 +18,10 @@ platform::Canvas& makeActivityCanvas(platform::Scene& scene) {
 
 ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& canvas, platform::GameObject& activity) {
     platform::Transform& c = canvas.transform();
-    // A bar along the top edge, as an activity's own back control sits.
+    // A bar along the top edge, as an activity's own back control sits, in the part the banner leaves free.
+    platform::Transform& free = style::safeArea(c, "backsafearea");
     platform::RectTransform& backpanel =
-        ui::makeRect(c, "backpanel", RectDef{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 260}, {0, 0}});
+        ui::makeRect(free, "backpanel", RectDef{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0, 260}, {0, 0}});
     platform::Button& back =
         ui::makeButton(backpanel.transform(), "backbutton", RectDef::at({0.0f, 0.5f}, {220, 200}, {40, 0}),
                        style::button(style::kSun, "Back", 56));

@@ -141,6 +141,18 @@ void applyFirstSceneAdSettings(AdsManager& m) {
     m.privacyPolicyLink = readText("ads.privacyPolicyLink", "https://example.com/slime/privacy-policy");
     m.termOfUseLink = readText("ads.termOfUseLink", "https://example.com/slime/terms-of-use");
 
+    // A children's game keeps interstitials a minute apart; 0 lets one follow another at every loader.
+    m.minSecondsBetweenInterstitials = 60.0f;
+    if (BuildSettings::has("ads.minSecondsBetweenInterstitials")) {
+        const float cap =
+            BuildSettings::getFloat("ads.minSecondsBetweenInterstitials", m.minSecondsBetweenInterstitials);
+        if (cap < 0.0f) {
+            Log::error("Build setting ads.minSecondsBetweenInterstitials is negative; the build's value is used");
+        } else {
+            m.minSecondsBetweenInterstitials = cap;
+        }
+    }
+
     m.childDirectedTreatment = BuildSettings::getBool("ads.childDirected", true);
     m.maxAdContentRating = readChoice<Rating>("ads.maxAdContentRating", Rating::G,
                                               {{"G", Rating::G},

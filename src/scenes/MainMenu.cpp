@@ -36,13 +36,13 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     platform::RectTransform& panel = ui::makeRect(canvas, "titlepanel", RectDef::stretch());
     menu.titlepanel = &panel.gameObject();
     platform::Transform& t = panel.transform();
-    ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}), style::text("Slime Maker", 130, true));
+    ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}),
+                 style::text(style::kGameName, 130, true));
     ui::makeImage(t, "titleslime", RectDef::centered({440, 440}, {0, 160}),
                   style::icon(assets::sprites::kCircle, style::kUnicorn));
     platform::Button& play = ui::makeButton(t, "playbutton", RectDef::centered({560, 220}, {0, -420}),
                                             style::button(style::kGo, "PLAY", 90));
-    ui::makeImage(play.transform(), "playicon", RectDef::centered({120, 120}, {-190, 4}),
-                  style::icon(assets::sprites::kPlay, style::kInk));
+    style::iconOnButton(play, "playicon", assets::sprites::kPlay, style::IconPlace::Left, 120, 50);
     play.onClick.bind(&menu, &scenemanage::playbutton);
     panel.gameObject().setActive(false);
 }
@@ -81,14 +81,15 @@ void buildMainMenu(platform::Scene& scene) {
     buildTitlePanel(c, *menu);
     buildSelector(c, *menu);
 
+    // The corner buttons stay clear of the banner too, should the build show it at the top.
+    platform::Transform& corners = style::safeArea(c, "menusafearea");
     platform::Button& settingButton =
-        ui::makeButton(c, "settingbutton", RectDef::at({1.0f, 1.0f}, {200, 200}, {-40, -40}),
+        ui::makeButton(corners, "settingbutton", RectDef::at({1.0f, 1.0f}, {200, 200}, {-40, -40}),
                        style::button(style::kSun, "Settings", 40));
-    ui::makeImage(settingButton.transform(), "settingicon", RectDef::centered({80, 80}, {0, 50}),
-                  style::icon(assets::sprites::kSettings, style::kInk));
+    style::iconOnButton(settingButton, "settingicon", assets::sprites::kSettings, style::IconPlace::Above, 80, 26);
     settingButton.onClick.bind(menu, &scenemanage::settingpanel);
     menu->settingbutton = &settingButton.gameObject();
-    menu->adbutton = &buildGlitterReward(c);
+    menu->adbutton = &buildGlitterReward(corners);
 
     activitymanager& activities = buildActivityPanel(c);
     menu->activitypanel = &activities.gameObject();

@@ -44,19 +44,20 @@ activitymanager& buildActivityPanel(platform::Transform& canvas) {
 
     ui::makeText(t, "activitypaneltitle", RectDef::at({0.5f, 1.0f}, {960, 200}, {0, -120}),
                  style::text("Play with your slime!", 76, true));
-    // 300 x 260 buttons, 40 apart: the grid spans 980 of the 1080 units and sits above the home button.
+    // 290 x 260 buttons, 30 apart: the grid spans 930 units, inside the 978 a tall phone's canvas is
+    // wide, and sits above the home button in the part the banner leaves free.
+    platform::Transform& free = style::safeArea(t, "activitysafearea");
     for (int n = 0; n < static_cast<int>(kButtons.size()); ++n) {
         const ActivityButton& b = kButtons[n];
-        const float x = -340.0f + 340.0f * static_cast<float>(n % 3);
+        const float x = -320.0f + 320.0f * static_cast<float>(n % 3);
         const float y = 420.0f - 320.0f * static_cast<float>(n / 3);
         platform::Button& button =
-            ui::makeButton(t, b.name, RectDef::centered({300, 260}, {x, y}), style::button(b.color, b.label, 52));
+            ui::makeButton(free, b.name, RectDef::centered({290, 260}, {x, y}), style::button(b.color, b.label, 52));
         button.onClick.bind(manager, b.handler);
     }
-    platform::Button& home =
-        ui::makeButton(t, "homebutton", RectDef::centered({400, 180}, {0, -520}), style::button(style::kSun, "Home"));
-    ui::makeImage(home.transform(), "homeicon", RectDef::centered({100, 100}, {-130, 4}),
-                  style::icon(assets::sprites::kHome, style::kInk));
+    platform::Button& home = ui::makeButton(free, "homebutton", RectDef::centered({400, 180}, {0, -520}),
+                                            style::button(style::kSun, "Home"));
+    style::iconOnButton(home, "homeicon", assets::sprites::kHome, style::IconPlace::Left, 100);
     home.onClick.bind(manager, &activitymanager::homebutton);
 
     panel.gameObject().setActive(false);

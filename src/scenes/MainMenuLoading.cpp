@@ -19,7 +19,7 @@ LoadingScreenParts buildLoadingScreen(platform::Transform& canvas) {
     platform::Transform& screen = panel.transform();
 
     ui::makeText(screen, "loadingtitle", RectDef::centered({960, 260}, {0, 360}),
-                 style::text("Slime Maker", 130, true));
+                 style::text(style::kGameName, 130, true));
     ui::makeImage(screen, "loadingslime", RectDef::centered({320, 320}, {0, 0}),
                   style::icon(assets::sprites::kCircle, style::kUnicorn));
 

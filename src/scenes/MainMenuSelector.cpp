@@ -1,11 +1,13 @@
 #include "scenes/MainMenuSelector.h"
 
+#include "platform/audio/AudioClips.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/MainMenuStyle.h"
+#include "shell/LockedSlime.h"
 
 #include <memory>
 #include <string>
@@ -32,31 +34,45 @@ GameObject* makeBadge(platform::Transform& parent, std::string name, platform::V
 struct Entry {
     GameObject* card = nullptr;
     GameObject* play = nullptr;
+    GameObject* workshop = nullptr;
 };
 
 // A workshop's card: its picture button on top (which opens the workshop) and its play button below.
+// The play button is locked until the workshop was finished once (setbuttonactive unlocks it); while
+// locked it shows a padlock and its LockedSlime answers presses with the hint.
 Entry makeEntry(platform::Transform& content, const char* name, float x, platform::Color color, const char* workshop,
                 const char* label, void (scenemanage::*openWorkshop)(), const char* playName,
                 void (scenemanage::*play)(), scenemanage& menu) {
+    Entry entry;
     platform::Image& card =
         ui::makeImage(content, name, RectDef::centered({460, 820}, {x, 0}), style::panel(style::kCard));
+    entry.card = &card.gameObject();
     if (workshop != nullptr) {
         platform::Button& open = ui::makeButton(card.transform(), workshop, RectDef::centered({400, 480}, {0, 120}),
                                                 style::button(color, label, 64));
         open.onClick.bind(&menu, openWorkshop);
+        entry.workshop = &open.gameObject();
     } else {
         ui::makeText(card.transform(), "comingsoon", RectDef::centered({400, 480}, {0, 120}),
                      style::text("Coming soon", 56));
     }
-    // Locked until the workshop was finished once; setbuttonactive unlocks it.
     platform::Button& playButton = ui::makeButton(card.transform(), playName, RectDef::centered({360, 170}, {0, -260}),
                                                   style::button(style::kGo, "Play", 60, false));
-    ui::makeImage(playButton.transform(), "playicon", RectDef::centered({80, 80}, {-120, 4}),
-                  style::icon(assets::sprites::kPlay, style::kInk));
+    entry.play = &playButton.gameObject();
+    platform::Image& playIcon =
+        style::iconOnButton(playButton, "playicon", assets::sprites::kPlay, style::IconPlace::Left, 80);
     if (play != nullptr) {
         playButton.onClick.bind(&menu, play);
+        platform::Image& lockIcon = style::iconOnButton(playButton, std::string(playName) + "lock",
+                                                        assets::sprites::kLock, style::IconPlace::Left, 80);
+        auto* locked = playButton.gameObject().addComponent<LockedSlime>();
+        locked->playicon = &playIcon.gameObject();
+        locked->lockicon = &lockIcon.gameObject();
+        locked->workshop = entry.workshop;
+        locked->lockedsound = platform::AudioClips::find("locked");
+        locked->showState();
     }
-    return {&card.gameObject(), &playButton.gameObject()};
+    return entry;
 }
 
 // A slow breathing of the cards, which the first touch on the selector stops.
@@ -76,7 +92,7 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     menu.sceneselector = &selector.gameObject();
     platform::Transform& s = selector.transform();
 
-    ui::makeText(s, "selectortitle", RectDef::at({0.5f, 1.0f}, {600, 200}, {0, -260}),
+    ui::makeText(s, "selectortitle", RectDef::at({0.5f, 1.0f}, {960, 200}, {0, -260}),
                  style::text("Pick a slime!", 84, true));
 
     platform::RectTransform& content = ui::makeRect(s, "content", RectDef::centered({1080, 900}, {0, 60}));
@@ -112,13 +128,14 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     ui::ButtonDef nextDef = style::button(style::kSun, ">", 110);
     backDef.labelColor = platform::Color::clear();
     nextDef.labelColor = platform::Color::clear();
-    // Page buttons in the bottom corners, clear of the banner strip below them and of the cards above.
-    platform::Button& back = ui::makeButton(s, "back", RectDef::at({0.0f, 0.0f}, {220, 220}, {80, 240}), backDef);
+    // Page buttons in the bottom corners of the part the banner leaves free, below the cards.
+    platform::Transform& lower = style::safeArea(s, "selectorsafearea");
+    platform::Button& back = ui::makeButton(lower, "back", RectDef::at({0.0f, 0.0f}, {220, 220}, {80, 40}), backDef);
     ui::makeImage(back.transform(), "backicon", RectDef::centered({130, 130}, {0, 6}),
                   style::icon(assets::sprites::kBack, style::kInk));
     back.onClick.bind(&menu, &scenemanage::backbutton);
     menu.back = &back;
-    platform::Button& next = ui::makeButton(s, "next", RectDef::at({1.0f, 0.0f}, {220, 220}, {-80, 240}), nextDef);
+    platform::Button& next = ui::makeButton(lower, "next", RectDef::at({1.0f, 0.0f}, {220, 220}, {-80, 40}), nextDef);
     ui::makeImage(next.transform(), "nexticon", RectDef::centered({130, 130}, {0, 6}),
                   style::icon(assets::sprites::kNext, style::kInk));
     next.onClick.bind(&menu, &scenemanage::nextbutton);
@@ -129,6 +146,17 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     pulse->duration = 0.6f;
     pulse->ease = platform::Ease::InOutSine;
     menu.nxtnew = makeBadge(next.transform(), "nxtnew", {30, 30});
+
+    // Between the page buttons (340 units leave room on a tall phone's narrower canvas too): what a
+    // locked play button tells a child who presses it.
+    platform::Image& hint = ui::makeImage(lower, "lockhint", RectDef::at({0.5f, 0.0f}, {340, 250}, {0, 25}),
+                                          style::panel(style::kCard, false));
+    ui::makeText(hint.transform(), "lockhinttext", RectDef::stretch(18, 18, 18, 18),
+                 style::text("Make this slime in its workshop first!", 36, true));
+    hint.gameObject().setActive(false);
+    for (GameObject* play : {unicorn.play, rainbow.play, butterfly.play}) {
+        play->getComponent<LockedSlime>()->hint = &hint.gameObject();
+    }
 
     selector.gameObject().setActive(false);
 }

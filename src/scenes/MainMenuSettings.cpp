@@ -12,20 +12,29 @@ namespace style = menu_style;
 
 namespace {
 
-// One switch: the "on" icon and the "off" icon in the same place; the scene starts with "on" showing and
+// One switch: the "on" button and the "off" button in the same place, each with its own icon (a speaker
+// with waves, a crossed-out one), so the icon shows the state; the scene starts with "on" showing and
 // the controller's start step sets the stored state.
-void makeSwitch(platform::Transform& card, const char* labelName, const char* label, float y, const char* onName,
-                const char* offName, std::string_view iconSprite, void (SettingController::*whileOn)(),
+struct SwitchDef {
+    const char* labelName;
+    const char* label;
+    float y;
+    const char* onName;
+    const char* offName;
+    std::string_view onSprite;
+    std::string_view offSprite;
+};
+
+void makeSwitch(platform::Transform& card, const SwitchDef& def, void (SettingController::*whileOn)(),
                 void (SettingController::*whileOff)(), SettingController& settings,
                 platform::Ref<platform::GameObject>& onIcon, platform::Ref<platform::GameObject>& offIcon) {
-    ui::makeText(card, labelName, RectDef::centered({380, 200}, {-190, y}), style::text(label, 64));
-    ui::makeImage(card, std::string(labelName) + "icon", RectDef::centered({90, 90}, {-392, y}),
-                  style::icon(iconSprite, style::kInk));
-    platform::Button& on =
-        ui::makeButton(card, onName, RectDef::centered({240, 200}, {230, y}), style::button(style::kGo, "ON", 60));
+    ui::makeText(card, def.labelName, RectDef::centered({420, 200}, {-170, def.y}), style::text(def.label, 64));
+    const RectDef place = RectDef::centered({300, 200}, {230, def.y});
+    platform::Button& on = ui::makeButton(card, def.onName, place, style::button(style::kGo, "ON", 60));
+    style::iconOnButton(on, std::string(def.onName) + "icon", def.onSprite, style::IconPlace::Left, 80);
     on.onClick.bind(&settings, whileOn);
-    platform::Button& off =
-        ui::makeButton(card, offName, RectDef::centered({240, 200}, {230, y}), style::button(style::kOff, "OFF", 60));
+    platform::Button& off = ui::makeButton(card, def.offName, place, style::button(style::kOff, "OFF", 60));
+    style::iconOnButton(off, std::string(def.offName) + "icon", def.offSprite, style::IconPlace::Left, 80);
     off.onClick.bind(&settings, whileOff);
     off.gameObject().setActive(false);
     onIcon = &on.gameObject();
@@ -48,11 +57,13 @@ void buildSettingsPanel(platform::Transform& canvas, scenemanage& menu, SettingC
                                              style::button(style::kCoral, "X", 80));
     close.onClick.bind(&menu, &scenemanage::offsetting);
 
-    // soundonn runs while the "on" icon shows and switches sound off; soundof the other way round.
-    makeSwitch(t, "soundlabel", "Sound", 220, "soundon", "soundoff", assets::sprites::kSoundOn,
-               &SettingController::soundonn, &SettingController::soundof, settings, settings.soundon,
-               settings.soundoff);
-    makeSwitch(t, "vibrationlabel", "Vibration", -30, "vibrationon", "vibrationoff", assets::sprites::kVibration,
+    // soundonn runs while the "on" button shows and switches sound off; soundof the other way round.
+    makeSwitch(
+        t, {"soundlabel", "Sound", 220, "soundon", "soundoff", assets::sprites::kSoundOn, assets::sprites::kSoundOff},
+        &SettingController::soundonn, &SettingController::soundof, settings, settings.soundon, settings.soundoff);
+    makeSwitch(t,
+               {"vibrationlabel", "Vibration", -30, "vibrationon", "vibrationoff", assets::sprites::kVibration,
+                assets::sprites::kVibration},
                &SettingController::vibrationonn, &SettingController::vibratrationof, settings, settings.vibrationon,
                settings.vibrationoff);
 

@@ -4,12 +4,17 @@
 // panel sprites (sliced, so corners stay round at any size), white icons tinted on the buttons, and the
 // canvas every screen is laid out on (a portrait phone of 1080 x 1920 units, matched half-way between
 // width and height, so a 540 x 960 window shows it at half size). Controls are at least 160 units (80
-// pixels at that size) across for a child's finger, and nothing that can be pressed lies in the bottom
-// 200 units, where the banner ad sits.
+// pixels at that size) across for a child's finger. Nothing that can be pressed lies under the banner:
+// a control near an edge goes into a safeArea(), which keeps the banner's strip free on every screen.
 
 #include "assets/SpriteLibrary.h"
+#include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "shell/BannerSafeArea.h"
 
 #include <string>
 #include <string_view>
@@ -21,10 +26,19 @@ inline platform::ui::CanvasDef canvas(int sortingOrder = 0) {
     return {.sortingOrder = sortingOrder, .referenceResolution = {1080.0f, 1920.0f}, .matchWidthOrHeight = 0.5f};
 }
 
+/// The game's name, as the title panel, the loading screens and the window title show it.
+inline constexpr const char* kGameName = "Slime Maker";
+
 /// The loading screens' canvas order: above every screen of their scene.
 inline constexpr int kLoadingOrder = 10;
-/// The lowest screen edge a pressable control may reach, in canvas units (the banner's strip is below).
-inline constexpr float kBannerStrip = 200.0f;
+
+/// A rect over all of `parent` (a canvas or a full-screen panel) less the banner's strip and a margin
+/// (BannerSafeArea); the place for the pressable controls of a screen's edges.
+inline platform::Transform& safeArea(platform::Transform& parent, std::string name) {
+    platform::RectTransform& area = platform::ui::makeRect(parent, std::move(name), platform::RectDef::stretch());
+    area.gameObject().addComponent<BannerSafeArea>();
+    return area.transform();
+}
 
 /// Soft pink: the menu's background.
 inline constexpr platform::Color kBackground{1.0f, 0.87f, 0.93f, 1.0f};
@@ -76,6 +90,29 @@ inline platform::ui::ImageDef panel(platform::Color color, bool raycast = true) 
 /// A white icon that lets presses through to the control it sits on.
 inline platform::ui::ImageDef icon(std::string_view sprite, platform::Color color = platform::Color::white()) {
     return {.sprite = std::string(sprite), .color = color, .preserveAspect = true, .raycastTarget = false};
+}
+
+/// Where iconOnButton puts the icon: left of the label, or above it.
+enum class IconPlace { Left, Above };
+
+/// Adds an icon of `size` units to a button made with a label and moves the label beside it, both kept
+/// `padding` units inside the button's edges (clear of its rounded corners), so neither sticks out.
+inline platform::Image& iconOnButton(platform::Button& button, std::string name, std::string_view sprite,
+                                     IconPlace place, float size, float padding = 30.0f) {
+    platform::Transform& t = button.transform();
+    // The button's face sits a little above its middle: the painted lip takes the bottom few units.
+    const float lift = 6.0f;
+    const platform::RectDef iconRect = place == IconPlace::Left
+                                           ? platform::RectDef::at({0.0f, 0.5f}, {size, size}, {padding, lift})
+                                           : platform::RectDef::at({0.5f, 1.0f}, {size, size}, {0.0f, -padding});
+    platform::Image& image = platform::ui::makeImage(t, std::move(name), iconRect, icon(sprite, kInk));
+    if (platform::Transform* label = t.find("Label")) {
+        if (auto* rect = label->gameObject().getComponent<platform::RectTransform>()) {
+            rect->apply(place == IconPlace::Left ? platform::RectDef::stretch(padding + size, 0, padding, 0)
+                                                 : platform::RectDef::stretch(0, padding, 0, padding + size));
+        }
+    }
+    return image;
 }
 
 /// A text of the menu.

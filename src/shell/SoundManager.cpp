@@ -1,9 +1,14 @@
 #include "shell/SoundManager.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Required.h"
 #include "platform/core/StaticReset.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace slime {
 
@@ -22,6 +27,9 @@ PLATFORM_STATIC_RESET(SoundManager_instance) {
 }
 
 void SoundManager::awake() {
+    if (BackgroundmusicSource) {
+        musicVolume_ = BackgroundmusicSource->volume(); // the scene's setting, until the music is started
+    }
     if (instance == nullptr) {
         instance = this;
     } else if (instance != this) {
@@ -49,17 +57,30 @@ AudioSource* SoundManager::music() {
     return platform::required(BackgroundmusicSource, "SoundManager.BackgroundmusicSource");
 }
 
-void SoundManager::tweenMusicVolume(float to) {
+void SoundManager::tweenMusicToDuckedVolume() {
     AudioSource* source = music();
     if (source == nullptr) {
         return;
     }
+    // A duck is over once its clip's end is reached, by the same clock test as the routine's wait; one
+    // whose routine never came (its object was deactivated meanwhile) stops counting all the same.
+    const double now = platform::Engine::current().clock().gameTime;
+    std::erase_if(duckEnds_, [now](double end) { return end <= now + platform::kClockTolerance; });
+    const float to = std::ldexp(musicVolume_, -static_cast<int>(duckEnds_.size()));
+    musicTween_.kill();
     platform::Ref<AudioSource> target = source;
-    platform::Tween::value(source->volume(), to, 0.1f, [target](float v) {
-        if (target) {
-            target->setVolume(v);
-        }
-    }).setTarget(source);
+    musicTween_ = platform::Tween::value(source->volume(), to, 0.1f, [target](float v) {
+                      if (target) {
+                          target->setVolume(v);
+                      }
+                  }).setTarget(source);
+}
+
+void SoundManager::setMusicVolume(AudioSource& source, float volume) {
+    musicTween_.kill();
+    duckEnds_.clear();
+    musicVolume_ = volume;
+    source.setVolume(volume);
 }
 
 void SoundManager::PlaySingle(Clip clip) {
@@ -69,18 +90,16 @@ void SoundManager::PlaySingle(Clip clip) {
     }
     source->setLoop(false);
     source->setClip(clip);
-    if (AudioSource* m = music()) {
-        tweenMusicVolume(m->volume() / 2);
-    }
-    startRoutine("PlaySingleIsEnded", lengthOf(clip));
+    const float length = lengthOf(clip);
+    duckEnds_.push_back(platform::Engine::current().clock().gameTime + length);
+    tweenMusicToDuckedVolume();
+    startRoutine("PlaySingleIsEnded", length);
     source->play();
 }
 
 platform::Routine SoundManager::PlaySingleIsEnded(float time) {
     co_await platform::WaitForSeconds{time};
-    if (AudioSource* m = music()) {
-        tweenMusicVolume(m->volume() * 2);
-    }
+    tweenMusicToDuckedVolume();
 }
 
 void SoundManager::PlaySingleAtEnd(Clip clip) {
@@ -219,7 +238,7 @@ platform::Routine SoundManager::destroyEfxIndependentGO(std::vector<std::any> pa
 
 void SoundManager::PlayBackgroundMusic() {
     if (AudioSource* source = music()) {
-        source->setVolume(1);
+        setMusicVolume(*source, 1);
         source->play();
     }
 }
@@ -233,7 +252,7 @@ void SoundManager::PlayBackgroundMusic(Clip clip) {
 
 void SoundManager::StopBackgroundMusic() {
     if (AudioSource* source = music()) {
-        source->setVolume(0);
+        setMusicVolume(*source, 0);
         source->stop();
     }
 }

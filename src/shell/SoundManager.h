@@ -8,10 +8,13 @@
 //     SoundManager::instance->PlayMusicInDrag(paste);                          // every frame of a drag
 //     SoundManager::instance->PlayIndependentSound(popsound);                  // overlaps freely
 //
-// Music ducking: each PlaySingle halves the music volume over 0.1 s and, after the clip's length,
-// doubles whatever the music volume is then, over 0.1 s. The halving target is read at the call and the
-// doubling target when the wait ends, so two quick clicks take the music to a quarter and back to
-// full, and a volume set in between (stopping the music sets 0) is what gets doubled.
+// Music ducking: the music has its own volume, 1 after PlayBackgroundMusic and 0 after
+// StopBackgroundMusic, and every PlaySingle ducks it by half for the clip's length. The ducks of clips
+// still sounding stack: one click takes the music to half, two overlapping clicks to a quarter. Each
+// click's start and end tween the music over 0.1 s to its own volume halved once per click then
+// sounding, so after any burst of clicks the last one's end brings it back to exactly that volume.
+// PlayBackgroundMusic and StopBackgroundMusic set the volume outright: they end the running tween and
+// the ducks of clicks still sounding (a click just before them no longer pulls the new volume down).
 //
 // The first SoundManager created becomes the instance and survives every scene load (its routines and
 // tweens go on across loads); a later one destroys its own object. Its routines wait in game time.
@@ -21,6 +24,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/routine/Operations.h"
+#include "platform/tween/TweenHandle.h"
 
 #include <any>
 #include <vector>
@@ -108,11 +112,17 @@ private:
     platform::AudioSource* efx();
     platform::AudioSource* background();
     platform::AudioSource* music();
-    void tweenMusicVolume(float to);
+    /// Tweens the music over 0.1 s to its own volume halved once per click still sounding.
+    void tweenMusicToDuckedVolume();
+    /// Sets the music's own volume outright, ending the ducks and the tween.
+    void setMusicVolume(platform::AudioSource& source, float volume);
     /// Plays the clip on a new object of its own, destroyed after the clip's length.
     platform::AudioSource& playOnItsOwnObject(const Clip& clip);
 
-    float efxSourceVolumeBackup = 0; // kept from the scene data's layout; never read or written
+    float efxSourceVolumeBackup = 0;   // kept from the scene data's layout; never read or written
+    float musicVolume_ = 1;            ///< the music's volume without ducks: what the last start or stop set
+    std::vector<double> duckEnds_;     ///< game times at which the ducking clicks' clips end
+    platform::TweenHandle musicTween_; ///< the one tween on the music volume, if any
 };
 
 } // namespace slime

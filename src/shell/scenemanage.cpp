@@ -45,6 +45,9 @@ void scenemanage::setbuttonactive() {
 }
 
 void scenemanage::update() {
+    if (platform::Input::backKeyDown()) {
+        closeOpenPanel();
+    }
     if (!platform::Input::pointerDown()) {
         return;
     }
@@ -151,6 +154,26 @@ void scenemanage::backbutton() {
     setActive(SCENE4, "scenemanage.SCENE4", false);
     setInteractable(back, "scenemanage.back", false);
     setInteractable(next, "scenemanage.next", true);
+}
+
+void scenemanage::closeActivityPanel() {
+    clickFeedback();
+    setActive(activitypanel, "scenemanage.activitypanel", false);
+    setActive(settingbutton, "scenemanage.settingbutton", true);
+    setActive(adbutton, "scenemanage.adbutton", true);
+}
+
+bool scenemanage::closeOpenPanel() {
+    // The settings panel lies over everything else of the menu, so it is the one a child sees.
+    if (platform::GameObject* panel = setting.get(); panel != nullptr && panel->activeInHierarchy()) {
+        offsetting();
+        return true;
+    }
+    if (platform::GameObject* panel = activitypanel.get(); panel != nullptr && panel->activeInHierarchy()) {
+        closeActivityPanel();
+        return true;
+    }
+    return false;
 }
 
 } // namespace slime

@@ -11,6 +11,9 @@
 // Badges: "btnnew" 0 shows `nxtnew` on the next-page button until the first press of `nextbutton`;
 // "played2" 0 shows `new2` on the butterfly entry until the butterfly workshop is entered.
 //
+// The back key (Escape on desktop) closes the panel that is open, settings first (closeOpenPanel); with
+// no panel open it does nothing here.
+//
 // The menu's state lives in the scene only: every load of scene 1 starts on page one with the flags and
 // badges read afresh. A scene load asked for by a handler happens at the start of the next frame, so the
 // steps after it still run in the menu.
@@ -89,6 +92,13 @@ public:
     void nextbutton();
     /// Feedback; shows page one.
     void backbutton();
+    /// Feedback; hides the menu's activity panel and shows the settings and ad buttons again, back on
+    /// the selector the play button was pressed on.
+    void closeActivityPanel();
+    /// What the back key (Escape) does in the menu: closes the open panel, the settings (as offsetting)
+    /// before the activity panel, and returns true; returns false, doing nothing, when none is open, so
+    /// a quit rule of the back key can take it from there.
+    bool closeOpenPanel();
 
 protected:
     void start() override;

@@ -239,6 +239,12 @@ TEST_F(AdMobAdsProviderTest, EarnedRewardReportsCompletedAndReArmsTwoSecondsLate
     EXPECT_EQ(count("MY LOG: Activating App Open Check"), 0);
     runFor(0.2);
     EXPECT_EQ(count("MY LOG: Activating App Open Check"), 1);
+    // The re-arm reloads while the watched ad is still up: it is let go, not destroyed, and says so.
+    EXPECT_EQ(count("Releasing rewarded ad; it is on the screen until it closes."), 1);
+    EXPECT_EQ(count("Destroying rewarded ad."), 0);
+    ASSERT_TRUE(SimulatedAds::closeShownAd());
+    runFor(1);
+    provider()->LoadRewardedAD(); // the reloaded ad, held and not shown, is destroyed
     EXPECT_EQ(count("Destroying rewarded ad."), 1);
 }
 
@@ -340,21 +346,59 @@ TEST_F(AdMobAdsProviderTest, ABuildMayTurnTheChildrenSettingsOff) {
     EXPECT_EQ(r.configuration.maxAdContentRating, platform::ads::MaxAdContentRating::PG);
 }
 
-TEST_F(AdMobAdsProviderTest, ANewerLoadDecidesWhichAdIsHeld) {
-    platform::BuildSettings::set("ads.simulated.unit.inter-0.loadDelay", 0.5);
-    startAds();
-    provider()->LoadInterstitialAD();
-    runFor(0.2);
-    provider()->LoadInterstitialAD();
-    runFor(1);
-    EXPECT_EQ(requested(AdKind::Interstitial).size(), 2u);
-    EXPECT_EQ(count("Loading interstitial ad."), 2);
-    int loaded = 0;
-    for (const std::string& line : lines()) {
-        loaded += line.rfind("Interstitial ad loaded with response : ", 0) == 0 ? 1 : 0;
+TEST_F(AdMobAdsProviderTest, ALoadAskedForWhileOneIsOnItsWayStartsNothingAndItsFillIsHeld) {
+    struct Kind {
+        AdKind kind;
+        void (slime::IAdsProvider::*load)();
+        const char* loading;
+        const char* stillLoading;
+    };
+    const Kind kinds[] = {
+        {AdKind::Interstitial, &slime::IAdsProvider::LoadInterstitialAD, "Loading interstitial ad.",
+         "Interstitial ad is still loading."},
+        {AdKind::Rewarded, &slime::IAdsProvider::LoadRewardedAD, "Loading rewarded ad.",
+         "Rewarded ad is still loading."},
+        {AdKind::AppOpen, &slime::IAdsProvider::LoadAppOpenAD, "Loading app open ad.", "App open ad is still loading."},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.loading);
+        engine.clearAll();
+        platform::StaticReset::resetAll();
+        platform::Log::clear();
+        platform::BuildSettings::set("ads.simulated.loadDelay", 0.5);
+        startAds([](AdsManager& m) {
+            m.splashSceneSwitch = AdsManager::SplashSceneSwitcher::Enable;
+            m.splashSceneSwitchTime = 0;
+        });
+        runFor(0.2); // the move has run: a filled app-open ad is held, not shown
+        (provider()->*k.load)();
+        runFor(0.2);
+        (provider()->*k.load)();
+        runFor(0.5);
+        EXPECT_EQ(requested(k.kind).size(), 1u);
+        EXPECT_EQ(count(k.loading), 1);
+        EXPECT_EQ(count(k.stillLoading), 1);
+        EXPECT_FALSE(SimulatedAds::shownFullScreenAd());
+        (provider()->*k.load)(); // answered: a new load replaces the held ad
+        EXPECT_EQ(requested(k.kind).size(), 2u);
     }
-    EXPECT_EQ(loaded, 1);
-    EXPECT_TRUE(ads().CheckInterstitialIsAvailable());
+}
+
+// An impatient child: the fill takes 1 s and the presses come every 0.6 s. Each press used to start a
+// load that threw the one on its way away, so no ad ever came.
+TEST_F(AdMobAdsProviderTest, PressesFasterThanALoadStillGetTheAd) {
+    platform::BuildSettings::set("ads.simulated.loadDelay", 1.0);
+    startAds();
+    int presses = 0;
+    while (presses < 5 && !upNow(AdKind::Rewarded)) {
+        provider()->ShowRewardedAd({}, {}, {});
+        ++presses;
+        runFor(0.6);
+    }
+    EXPECT_TRUE(upNow(AdKind::Rewarded));
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(requested(AdKind::Rewarded), (std::vector<std::string>{"reward-0"}));
+    EXPECT_EQ(count("Rewarded ad is not ready yet."), 2);
 }
 
 TEST_F(AdMobAdsProviderTest, ARewardedAdOnScreenStillPaysWhenAReloadReplacesIt) {

@@ -1,6 +1,9 @@
 #include "ads/AdsTestSupport.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/StaticReset.h"
+#include "platform/device/SentOut.h"
+#include "platform/device/Url.h"
 
 using ads_testing::AdsTest;
 using platform::ads::AdKind;
@@ -28,16 +31,19 @@ TEST_F(AdsManagerTest, SecondFacadeDestroysItsOwnObjectAndTheFirstKeepsItsProvid
     EXPECT_EQ(count("Google Mobile Ads Initializing."), 1);
 }
 
-TEST_F(AdsManagerTest, WithoutAnAccountTheProviderStartsButEveryOperationIsBlocked) {
+// Without an account no ad may appear in the whole run: the provider would have preloaded, shown the
+// first-open app-open ad and put the banner up by itself. The move to the menu still runs.
+TEST_F(AdsManagerTest, WithoutAnAccountNoAdIsAskedForOrShownAndTheGameMovesOn) {
     startAds([](AdsManager& m) {
         m.accountName = AdsManager::Account::None;
         m.admobAdPlacement = AdsManager::AdmobAdPlacements::AllPlacements;
+        m.splashSceneSwitch = AdsManager::SplashSceneSwitcher::Enable;
+        m.splashSceneSwitchTime = 1;
     });
-    runFor(1);
-    ASSERT_NE(provider(), nullptr);
-    EXPECT_EQ(requested(AdKind::Interstitial), (std::vector<std::string>{"inter-0"}));
-    EXPECT_TRUE(provider()->CheckInterstitialIsAvailable());
-    const size_t requestsBefore = SimulatedAds::requests().size();
+    EXPECT_EQ(count("No Account Selected!"), 1);
+    runFor(2);
+    EXPECT_EQ(provider(), nullptr);
+    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1);
 
     bool called = false;
     auto mark = [&](const std::string&) { called = true; };
@@ -46,17 +52,23 @@ TEST_F(AdsManagerTest, WithoutAnAccountTheProviderStartsButEveryOperationIsBlock
     ads().ShowRewardAd(mark, mark, mark, "");
     EXPECT_FALSE(ads().CheckInterstitialIsAvailable());
     EXPECT_FALSE(ads().CheckRewardIsAvailable());
+    EXPECT_FALSE(ads().IsRewardedAdLoading());
+    focus(false);
+    focus(true);
+    ads().InitializeAds();
     runFor(1);
 
-    EXPECT_EQ(count("No Account Selected!"), 5);
+    EXPECT_EQ(count("No Account Selected!"), 6);
+    EXPECT_EQ(count("AdsManager : advertising has already started"), 1);
     EXPECT_FALSE(called);
-    EXPECT_FALSE(upNow(AdKind::Interstitial));
-    EXPECT_FALSE(upNow(AdKind::Rewarded));
-    EXPECT_EQ(SimulatedAds::requests().size(), requestsBefore);
-    EXPECT_EQ(count("AdsManager : Loading Banner Ad... AdsManager (AdMobAdsProvider)"), 0);
+    EXPECT_TRUE(SimulatedAds::requests().empty());
+    EXPECT_FALSE(platform::Log::hasEvent("ad initialize"));
+    EXPECT_FALSE(SimulatedAds::shownFullScreenAd());
+    EXPECT_TRUE(SimulatedAds::shownBanners().empty());
 }
 
-TEST_F(AdsManagerTest, ConsentWithoutAnAccountNeverStartsAdvertisingNorTheMove) {
+// Without an account no ad is ever asked for, but the child who answered the dialog still reaches the menu.
+TEST_F(AdsManagerTest, ConsentWithoutAnAccountStartsNoAdvertisingButStillMovesOn) {
     startAds([](AdsManager& m) {
         m.accountName = AdsManager::Account::None;
         m.userConsent = AdsManager::UserConsent::ShowConsent;
@@ -72,9 +84,8 @@ TEST_F(AdsManagerTest, ConsentWithoutAnAccountNeverStartsAdvertisingNorTheMove) 
 
     EXPECT_EQ(count("No Account Selected!"), 1);
     EXPECT_EQ(provider(), nullptr);
-    EXPECT_EQ(ads().GetUserCurrentAge(), 0);
-    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 0);
-    EXPECT_FALSE(ads().isSceneSwitchedForAppOpen);
+    EXPECT_EQ(ads().GetUserCurrentAge(), 7);
+    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1);
     EXPECT_TRUE(SimulatedAds::requests().empty());
 }
 
@@ -185,6 +196,7 @@ TEST_F(AdsManagerTest, BannerAtTopReplacesTheBottomBanner) {
 
 TEST_F(AdsManagerTest, BannerAtTopWithoutAnAccountStillMovesThePlacement) {
     startAds([](AdsManager& m) { m.accountName = AdsManager::Account::None; });
+    platform::Log::clear();
     ads().ShowBannerAtTop();
     EXPECT_EQ(count("No Account Selected!"), 2);
     EXPECT_EQ(ads().bannerPlacement, AdsManager::BannerPlacement::Top);
@@ -200,6 +212,121 @@ TEST_F(AdsManagerTest, HideAndShowAgainKeepTheSameBanner) {
     ads().ShowHideBanner();
     EXPECT_EQ(SimulatedAds::shownBanners().size(), 1u);
     EXPECT_EQ(requested(AdKind::Banner).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+using AdsManagerRules = ads_testing::AdsTest;
+
+// The child has just closed a rewarded ad; `after` seconds later a loader asks for an interstitial.
+struct CapCase {
+    float cap;
+    double after;
+    bool asked;
+};
+
+TEST_F(AdsManagerRules, NoInterstitialIsAskedForInsideTheCapAfterAFullScreenAd) {
+    const CapCase cases[] = {{60, 30, false}, {60, 60.5, true}, {10, 9.5, false}, {10, 10.5, true}, {0, 0.1, true}};
+    for (const CapCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cap) + " s cap, asked after " + std::to_string(c.after) + " s");
+        engine.clearAll();
+        platform::StaticReset::resetAll();
+        platform::Log::clear();
+        startAds([&](AdsManager& m) { m.minSecondsBetweenInterstitials = c.cap; });
+        provider()->LoadRewardedAD();
+        provider()->LoadInterstitialAD();
+        runFor(1);
+        ads().ShowRewardAd({}, {}, {}, "");
+        ASSERT_TRUE(upNow(AdKind::Rewarded));
+        EXPECT_EQ(ads().CheckInterstitialIsAvailable(), c.cap == 0) << "nor while a full-screen ad is up";
+        ASSERT_TRUE(SimulatedAds::closeShownAd());
+        frames(1);
+        runFor(c.after);
+
+        bool called = false;
+        auto mark = [&](const std::string&) { called = true; };
+        EXPECT_EQ(ads().CheckInterstitialIsAvailable(), c.asked);
+        ads().ShowInterstitial(mark, mark, mark, "");
+        EXPECT_EQ(upNow(AdKind::Interstitial), c.asked);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(platform::Log::hasLine("no interstitial is asked for"), !c.asked || c.cap > 0);
+    }
+}
+
+TEST_F(AdsManagerRules, InsideTheCapNothingIsLoadedAndAnAdThatFailedToOpenStartsNoCap) {
+    platform::ads::AdUnitBehaviour broken;
+    broken.failToOpen = true;
+    SimulatedAds::setBehaviour("reward-0", broken);
+    startAds([](AdsManager& m) { m.minSecondsBetweenInterstitials = 60; });
+    provider()->LoadRewardedAD();
+    runFor(1);
+    ads().ShowRewardAd({}, {}, {}, "");
+    runFor(1);
+    ASSERT_TRUE(platform::Log::hasLine("Rewarded ad failed to open full screen content"));
+    ads().ShowInterstitial({}, {}, {}, "");
+    EXPECT_EQ(requested(AdKind::Interstitial).size(), 1u) << "an ad never seen does not count";
+    runFor(1);
+    ads().ShowInterstitial({}, {}, {}, "");
+    ASSERT_TRUE(upNow(AdKind::Interstitial));
+    failLoads({"inter-0", "inter-1", "inter-2"});
+    ASSERT_TRUE(SimulatedAds::closeShownAd());
+    runFor(2); // the re-arm 1 s after the close finds no fill on any tier: nothing is held
+    ASSERT_FALSE(provider()->CheckInterstitialIsAvailable());
+    const size_t before = requested(AdKind::Interstitial).size();
+    platform::Log::clear();
+
+    ads().ShowInterstitial({}, {}, {}, "");
+    EXPECT_EQ(requested(AdKind::Interstitial).size(), before) << "not ready, yet no load goes out inside the cap";
+    EXPECT_TRUE(
+        platform::Log::hasLine("s since the last full-screen ad, less than 60 s; no interstitial is asked for"));
+}
+
+// The game sent the player to a page (the privacy policy): coming back is not a return the game greets.
+TEST_F(AdsManagerRules, ReturningFromAPageTheGameOpenedShowsNoAppOpenAdButTheNextReturnDoes) {
+    startAds([](AdsManager& m) {
+        m.admobAdPlacement = AdsManager::AdmobAdPlacements::AppOpenPlacement;
+        m.splashSceneSwitch = AdsManager::SplashSceneSwitcher::Enable;
+        m.splashSceneSwitchTime = 0;
+    });
+    runFor(1); // loaded after the move: held for the player's next return
+    ASSERT_FALSE(SimulatedAds::shownFullScreenAd());
+
+    ASSERT_TRUE(platform::openUrl("https://example.com/privacy"));
+    focus(false);
+    focus(true);
+    frames(1);
+    EXPECT_FALSE(SimulatedAds::shownFullScreenAd());
+    EXPECT_EQ(count("AdsManager : back from a page the game opened; no app open ad"), 1);
+
+    focus(false);
+    focus(true);
+    frames(1);
+    EXPECT_TRUE(upNow(AdKind::AppOpen));
+}
+
+TEST_F(AdsManagerRules, APageOpenedBeforeAdvertisingStartedSilencesOnlyItsOwnReturn) {
+    startAds([](AdsManager& m) {
+        m.userConsent = AdsManager::UserConsent::ShowConsent;
+        m.consentDialogue = [](platform::Scene& scene) { return scene.createObject("ConsentDialog"); };
+        m.admobAdPlacement = AdsManager::AdmobAdPlacements::AppOpenPlacement;
+        m.splashSceneSwitch = AdsManager::SplashSceneSwitcher::Enable;
+        m.splashSceneSwitchTime = 0;
+    });
+    ASSERT_TRUE(platform::openUrl("https://example.com/terms"));
+    focus(false);
+    focus(true);
+    frames(1);
+    EXPECT_FALSE(platform::isSentOut());
+    ads().OnConsentUser(true, 8);
+    runFor(1);
+    ASSERT_FALSE(SimulatedAds::shownFullScreenAd());
+
+    focus(false);
+    focus(true);
+    frames(1);
+    EXPECT_TRUE(upNow(AdKind::AppOpen));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ protected:
     using Configure = std::function<void(AdsManager&)>;
 
     /// Loads scene 0 with a facade set up as a plain working build (an account, three ids per tier list,
-    /// no preload, no move to the menu, no consent dialog) and then by `configure`; scene 1 is empty.
+    /// no preload, no move to the menu, no consent dialog, no interstitial cap) and then by `configure`;
+    /// scene 1 is empty.
     void startAds(const Configure& configure = {}, int sceneCount = 2) {
         std::vector<platform::SceneEntry> table;
         table.push_back({"first", [configure](platform::Scene& scene) {
@@ -34,6 +36,7 @@ protected:
                              ads->admobInterstitialID = {"inter-0", "inter-1", "inter-2"};
                              ads->admobRewardedID = {"reward-0", "reward-1", "reward-2"};
                              ads->admobAppOpenID = {"open-0", "open-1"};
+                             ads->minSecondsBetweenInterstitials = 0;
                              if (configure) {
                                  configure(*ads);
                              }
@@ -83,6 +86,14 @@ protected:
             }
         }
         return out;
+    }
+    /// Loads of these ad unit ids fail with the network's "No fill." from now on.
+    static void failLoads(std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            platform::ads::AdUnitBehaviour noFill;
+            noFill.outcome = platform::ads::LoadOutcome::Fail;
+            platform::ads::SimulatedAds::setBehaviour(id, noFill);
+        }
     }
     /// The player leaves the app (false) or comes back to it (true); takes effect in the next frame.
     void focus(bool focused) { engine.input().push({platform::InputEventKind::Focus, {}, 0, focused}); }

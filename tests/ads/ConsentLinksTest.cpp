@@ -1,6 +1,7 @@
 #include "ads/AdsUiTestSupport.h"
 
 #include "ads/ConsentManager.h"
+#include "platform/device/SentOut.h"
 #include "platform/device/Url.h"
 #include "scenes/FirstSceneConsent.h"
 
@@ -41,6 +42,7 @@ TEST_F(Links, OnlyHttpAndHttpsAddressesAreOpenedAndAnnounced) {
         EXPECT_EQ(platform::openUrl(a.text), a.opens);
         EXPECT_EQ(eventCount("url "), a.opens ? 1 : 0);
         EXPECT_EQ(errorCount(), a.opens ? 0 : 1);
+        EXPECT_EQ(platform::takeSentOut(), a.opens) << "only an opened page sends the player out";
         if (a.opens) {
             EXPECT_TRUE(platform::Log::hasEvent(std::string("url ") + a.text));
         }

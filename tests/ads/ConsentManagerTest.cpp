@@ -99,7 +99,7 @@ TEST_F(ConsentDialog, PressedWithAFingerContinueWaitsForTheSliderThenTheMenuFoll
     EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1);
 }
 
-TEST_F(ConsentDialog, ContinueWithoutAnAccountHidesTheDialogButStartsNothing) {
+TEST_F(ConsentDialog, ContinueWithoutAnAccountHidesTheDialogAndMovesOnWithoutAds) {
     startWithDialog(AdsManager::Account::None);
     consent().OnSliderValueChange(6);
     click("continueButton");
@@ -109,7 +109,7 @@ TEST_F(ConsentDialog, ContinueWithoutAnAccountHidesTheDialogButStartsNothing) {
     EXPECT_EQ(GameObject::find("consentDialogue"), nullptr);
     EXPECT_EQ(provider(), nullptr);
     EXPECT_TRUE(SimulatedAds::requests().empty());
-    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 0) << "the move to the menu is never scheduled";
+    EXPECT_EQ(platform::SceneManager::activeSceneIndex(), 1) << "the child is not left on the splash screen";
 }
 
 TEST_F(ConsentDialog, MissingReferencesAreSceneErrorsThatSkipOnlyTheirStep) {

@@ -28,6 +28,7 @@ TEST_F(FirstSceneAds, TheBuildAsksForConsentAdvertisesToChildrenAndMovesAfterSix
     EXPECT_EQ(m.userConsent, AdsManager::UserConsent::ShowConsent);
     EXPECT_TRUE(m.childDirectedTreatment);
     EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::G);
+    EXPECT_FLOAT_EQ(m.minSecondsBetweenInterstitials, 60.0f);
     EXPECT_EQ(m.admobInterstitialID.size(), 3u);
     for (const auto* list : {&m.admobInterstitialID, &m.admobRewardedID, &m.admobAppOpenID}) {
         for (const std::string& id : *list) {
@@ -48,6 +49,7 @@ TEST_F(FirstSceneAds, BuildSettingsOverrideEveryValue) {
     BuildSettings::set("ads.userConsent", "None");
     BuildSettings::set("ads.childDirected", false);
     BuildSettings::set("ads.maxAdContentRating", "PG");
+    BuildSettings::set("ads.minSecondsBetweenInterstitials", 0);
     const Settled settled;
     const AdsManager& m = settled.m;
     EXPECT_EQ(m.admobInterstitialID, (std::vector<std::string>{"a", "b", "c"}));
@@ -60,6 +62,7 @@ TEST_F(FirstSceneAds, BuildSettingsOverrideEveryValue) {
     EXPECT_EQ(m.userConsent, AdsManager::UserConsent::None);
     EXPECT_FALSE(m.childDirectedTreatment);
     EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::PG);
+    EXPECT_FLOAT_EQ(m.minSecondsBetweenInterstitials, 0.0f);
     EXPECT_TRUE(platform::Log::lines().empty());
 }
 
@@ -74,6 +77,11 @@ TEST_F(FirstSceneAds, UnreadableValuesKeepTheBuildsOwnWithOneErrorLine) {
         {"ads.placement", [] { BuildSettings::set("ads.placement", "Everywhere"); }, "is \"Everywhere\", not one of"},
         {"ads.switchDelay", [] { BuildSettings::set("ads.switchDelay", -1); }, "ads.switchDelay is negative"},
         {"ads.maxAdContentRating", [] { BuildSettings::set("ads.maxAdContentRating", 5); }, "ads.maxAdContentRating"},
+        {"ads.minSecondsBetweenInterstitials", [] { BuildSettings::set("ads.minSecondsBetweenInterstitials", -5); },
+         "ads.minSecondsBetweenInterstitials is negative"},
+        {"ads.minSecondsBetweenInterstitials",
+         [] { BuildSettings::set("ads.minSecondsBetweenInterstitials", "1 min"); },
+         "ads.minSecondsBetweenInterstitials"},
         {"ads.interstitialIds", [] { BuildSettings::set("ads.interstitialIds", "a,,b"); }, "has an empty ad unit id"},
     };
     for (const BadValue& c : cases) {
@@ -92,6 +100,7 @@ TEST_F(FirstSceneAds, UnreadableValuesKeepTheBuildsOwnWithOneErrorLine) {
         EXPECT_EQ(m.admobAdPlacement, AdsManager::AdmobAdPlacements::AllPlacements);
         EXPECT_EQ(m.splashSceneSwitchTime, 6);
         EXPECT_EQ(m.maxAdContentRating, platform::ads::MaxAdContentRating::G);
+        EXPECT_FLOAT_EQ(m.minSecondsBetweenInterstitials, 60.0f);
     }
     EXPECT_EQ(Settled().m.admobInterstitialID, (std::vector<std::string>{"a", "b"}));
 }

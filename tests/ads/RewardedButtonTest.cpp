@@ -1,6 +1,7 @@
 #include "ads/AdsUiTestSupport.h"
 
 #include "ads/RewardedButton.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -85,16 +86,66 @@ TEST_F(RewardedButtonTest, AnAdClosedEarlyOrNotReadyLeavesTheButtonLocked) {
     EXPECT_FALSE(Prefs::hasKey(kKey));
 }
 
-TEST_F(RewardedButtonTest, EnabledTwiceWhileLockedAsksTwicePerPress) {
+// A child presses while the next ad is still on its way: the button must show that one is coming.
+TEST_F(RewardedButtonTest, WhileAnAdIsOnItsWayTheButtonIsDimmedWithDotsAndThenShowsIt) {
+    RewardedButton& button = makeRewarded();
+    click("adbutton");
+    ASSERT_TRUE(SimulatedAds::closeShownAd()); // the preloaded ad is spent
+    frames(1);
+    platform::BuildSettings::set("ads.simulated.loadDelay", 1.0);
+    EXPECT_FALSE(button.isWaitingForAd());
+
+    click("adbutton");
+    EXPECT_TRUE(button.isWaitingForAd());
+    EXPECT_EQ(button.itemButton()->state(), platform::SelectionState::Disabled);
+    GameObject* dots = GameObject::find("adwaiting");
+    ASSERT_NE(dots, nullptr);
+    const auto lit = [&](int i) {
+        return GameObject::find("dot" + std::to_string(i))->getComponent<platform::Image>()->color.a == 1.0f;
+    };
+    EXPECT_TRUE(lit(0));
+    runFor(0.35);
+    EXPECT_TRUE(lit(1)) << "the dots light up in turn";
+    EXPECT_FALSE(lit(0));
+    click("adbutton"); // a press while dimmed asks nothing
+    EXPECT_EQ(count("Rewarded ad is not ready yet."), 1);
+
+    runFor(0.7);
+    EXPECT_FALSE(button.isWaitingForAd());
+    EXPECT_TRUE(button.itemButton()->interactable);
+    EXPECT_FALSE(dots->activeSelf());
+    click("adbutton");
+    EXPECT_TRUE(upNow(AdKind::Rewarded));
+    EXPECT_EQ(requested(AdKind::Rewarded).size(), 2u);
+    SimulatedAds::closeShownAd();
+}
+
+TEST_F(RewardedButtonTest, ALoadThatFindsNoAdEndsTheWaitSoTheChildCanTryAgain) {
+    RewardedButton& button = makeRewarded();
+    click("adbutton");
+    ASSERT_TRUE(SimulatedAds::closeShownAd());
+    frames(1);
+    failLoads({"reward-0", "reward-1", "reward-2"});
+    click("adbutton");
+    EXPECT_TRUE(button.isWaitingForAd());
+    runFor(1.5); // every tier answers no fill
+    EXPECT_FALSE(button.isWaitingForAd());
+    EXPECT_TRUE(button.itemButton()->interactable);
+    EXPECT_TRUE(button.gameObject().activeSelf());
+}
+
+// Each enabling binds the press; the binding goes again with the disabling, so a button hidden and shown
+// again (the menu's ad button behind the activity panel) still asks for one ad per press.
+TEST_F(RewardedButtonTest, EnabledTwiceWhileLockedStillAsksOncePerPress) {
     RewardedButton& button = makeRewarded();
     button.gameObject().setActive(false);
     button.gameObject().setActive(true);
     ASSERT_NE(button.itemButton(), nullptr);
-    EXPECT_EQ(button.itemButton()->onClick.listenerCount(), 2);
+    EXPECT_EQ(button.itemButton()->onClick.listenerCount(), 1);
 
     click("adbutton");
     EXPECT_TRUE(upNow(AdKind::Rewarded));
-    EXPECT_EQ(count("Rewarded ad is not ready yet."), 1) << "the second ask finds the ad already up";
+    EXPECT_EQ(count("Rewarded ad is not ready yet."), 0) << "one press, one ask";
     SimulatedAds::closeShownAd();
 }
 

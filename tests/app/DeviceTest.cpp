@@ -70,6 +70,36 @@ TEST(DataFolder, CreatesTheChosenFolderOrSaysWhyNot) {
     StaticReset::resetAll();
 }
 
+TEST(DataFolderLock, OneHolderAtATimeUntilItLetsGo) {
+    Log::setEcho(nullptr);
+    app_tests::TempFolder temp;
+    DataFolderLock first;
+    DataFolderLock second;
+    ASSERT_EQ(first.lock(temp.path()), DataFolderLock::Result::Locked);
+    EXPECT_TRUE(first.isHeld());
+    EXPECT_EQ(second.lock(temp.path()), DataFolderLock::Result::InUse) << "two opens in one process conflict too";
+    EXPECT_FALSE(second.isHeld());
+    EXPECT_EQ(second.holder(), static_cast<long>(::getpid()));
+
+    first.unlock();
+    EXPECT_EQ(second.lock(temp.path()), DataFolderLock::Result::Locked);
+    {
+        DataFolderLock third;
+        EXPECT_EQ(third.lock(temp.path()), DataFolderLock::Result::InUse);
+    }
+    EXPECT_TRUE(second.isHeld()) << "a refused lock takes nothing from the holder";
+}
+
+TEST(DataFolderLock, AFolderThatCannotHoldTheFileSaysWhyAndLocksNothing) {
+    Log::setEcho(nullptr);
+    Log::clear();
+    app_tests::TempFolder temp;
+    DataFolderLock lock;
+    EXPECT_EQ(lock.lock(temp.path() / "missing"), DataFolderLock::Result::Unavailable);
+    EXPECT_FALSE(lock.isHeld());
+    EXPECT_TRUE(Log::hasLine("cannot be opened"));
+}
+
 class ScreenLocatorTest : public testing_support::EngineTest {
 protected:
     ~ScreenLocatorTest() override {

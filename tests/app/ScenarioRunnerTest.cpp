@@ -1,6 +1,8 @@
 #include "app/ScenarioRunner.h"
 #include "app/TempFolder.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -11,6 +13,8 @@
 #include "platform/input/UiQueries.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace slime::app {
 namespace {
@@ -43,6 +47,26 @@ protected:
         frames->push_back({platform::Time::frameCount(), Input::pointerDown(), Input::pointerHeld(), Input::pointerUp(),
                            Input::pointerPosition(), Input::touchCount()});
     }
+};
+
+// Writes `perFrame` lines every frame, after one marker line in its first.
+class Chatter : public platform::Component {
+public:
+    const int* perFrame = nullptr;
+
+protected:
+    void update() override {
+        if (*perFrame > 0 && !spoke_) {
+            platform::Log::info("early marker");
+            spoke_ = true;
+        }
+        for (int i = 0; i < *perFrame; ++i) {
+            platform::Log::info("chatter " + std::to_string(i));
+        }
+    }
+
+private:
+    bool spoke_ = false;
 };
 
 class ScenarioRunnerTest : public ::testing::Test {
@@ -83,6 +107,7 @@ protected:
     std::vector<platform::SceneEntry> scenes() {
         auto build = [this](platform::Scene& scene) {
             scene.createObject("Recorder")->addComponent<PointerRecorder>()->frames = &pointer;
+            scene.createObject("Chatter")->addComponent<Chatter>()->perFrame = &chatterPerFrame;
             GameObject* b = scene.createObject("B", &scene.createObject("A")->transform());
             spot(scene, "Item", b, {20, 20});
             spot(scene, "Item", scene.createObject("C"), {100, 100});
@@ -95,6 +120,7 @@ protected:
             scene.createObject("Dup")->setActive(false);
             scene.createObject("Dup");
             scene.createObject("Ghost");
+            scene.createObject("Speaker")->addComponent<platform::AudioSource>()->setVolume(0.25f);
         };
         return {{"first", build}, {"second", {}}};
     }
@@ -104,6 +130,7 @@ protected:
     app_tests::TempFolder data;
     ProgramOptions options;
     std::vector<PointerFrame> pointer;
+    int chatterPerFrame = 0;
 };
 
 struct Outcome {
@@ -140,6 +167,10 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         {"expect text C/Item \"shows A\"", 1, "\"C/Item\" shows \"shows Item\""},
         {"expect text Ghost \"x\"", 1, "nothing registered can tell what text \"Ghost\" shows"},
         {"expect interactable Item", 1, "nothing registered can tell whether \"Item\" is interactable"},
+        // The volume of an audio source.
+        {"expect volume Speaker 0.25", 0},
+        {"expect volume Speaker 1", 1, "\"Speaker\" is at volume 0.25"},
+        {"expect volume Ghost 1", 1, "\"Ghost\" has no audio source"},
         // Scenes.
         {"expect scene 0", 0},
         {"expect scene 1", 1, "expect scene 1: the active scene is 0"},
@@ -184,6 +215,26 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, LogChecksPastTheKeptLinesFailRatherThanGuess) {
+    // 1000 lines a frame: 120 frames pass the log's limit, and the first frame's marker is let go.
+    chatterPerFrame = 1000;
+    const Outcome cases[] = {
+        {"frames 120\nexpect log \"chatter 999\"", 0},
+        {"frames 120\nexpect log \"early marker\"", 1,
+         "no kept plain or error line contains \"early marker\", and the "},
+        {"frames 120\nexpect no-log \"never written\"", 1, "cannot be searched (the log keeps the newest 100000)"},
+        {"frames 120\nexpect no-event \"never written\"", 1, "no kept event contains \"never written\""},
+        {"frames 120\nexpect no-log \"chatter 5\"", 1, "the plain or error line \"chatter 5\" was written"},
+        {"frames 2\nexpect log \"early marker\"\nexpect no-log \"never written\"", 0},
+    };
+    for (const Outcome& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScenarioResult result = run(c.script);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.message;
+        EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, AFailingLineEndsTheRunWithItsNumberAndText) {
     const ScenarioResult result = run("# a comment\nwait 0.1\n\nexpect scene 1   # wrong\npref After 1\n");
     EXPECT_EQ(result.exitCode, 1);
@@ -201,6 +252,20 @@ TEST_F(ScenarioRunnerTest, AScriptThatDoesNotParseRunsNothing) {
     EXPECT_NE(result.message.find("click: cannot parse: too few words"), std::string::npos) << result.message;
     EXPECT_TRUE(pointer.empty());
     EXPECT_FALSE(platform::Log::hasEvent("scene 0"));
+}
+
+TEST_F(ScenarioRunnerTest, ConfigLinesAreSetOverTheConfigFileBeforeSceneZeroIsBuilt) {
+    const std::string file = (data.path() / "build.json").string();
+    std::ofstream(file) << R"({"a": {"whole": 1, "kept": "file"}})";
+    options.config = file;
+    std::string seen;
+    const std::vector<platform::SceneEntry> table = {{"first", [&seen](platform::Scene&) {
+                                                          seen = std::to_string(
+                                                                     platform::BuildSettings::getInt("a.whole")) +
+                                                                 " " + platform::BuildSettings::getString("a.kept");
+                                                      }}};
+    EXPECT_EQ(runScenarioText("config a.whole 7\nwait 0.1\n", options, table).exitCode, 0);
+    EXPECT_EQ(seen, "7 file");
 }
 
 TEST_F(ScenarioRunnerTest, ClickIsADownFrameThenAnUpFrameAtTheSamePoint) {

@@ -21,6 +21,10 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"wait", false, "too few words"},
         {"frames 3", true},
         {"frames 1.5", false, "whole number"},
+        {"wait 3600", true},
+        {"frames 216000", true},
+        {"frames 216001", false, "N must be at most 216000 (3600 seconds of frames)"},
+        {"frames 99999999999", false, "whole number"},
         {"click Play", true},
         {"click 10 20", true},
         {"click \"Play Button\"", true},
@@ -66,6 +70,10 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"expect active", false, "too few words"},
         {"expect text Title \"Hello there\"", true},
         {"expect text Title", false, "too few words"},
+        {"expect volume Music 0.5", true},
+        {"expect volume Music 1", true},
+        {"expect volume Music 1.5", false, "VOLUME must be from 0 to 1"},
+        {"expect volume Music loud", false, "VOLUME must be a number"},
         {"expect pref Level 3", true},
         {"expect pref Level missing", true},
         {"expect pref Level \"missing\"", true},
@@ -78,6 +86,13 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"expect", false, "expect needs what to check"},
         {"screenshot menu.png", true},
         {"screenshot", false, "too few words"},
+        {"config ads.minSecondsBetweenInterstitials 0", true},
+        {"config ads.simulated.loadDelay 1.5", true},
+        {"config ads.childDirected false", true},
+        {"config ads.account \"None\"", true},
+        {"config ads.account None", false, "VALUE must be a number"},
+        {"config \"\" 1", false, "KEY must not be empty"},
+        {"config ads.account", false, "too few words"},
         {"jump 3", false, "unknown command \"jump\""},
         {"click Play # a comment", true},
         {"click Play#2", true},
@@ -134,6 +149,27 @@ TEST(ScenarioScript, KeepsTheWordsEachCommandNeeds) {
     EXPECT_EQ(std::get<std::string>(c[5].value), "a b");
 
     EXPECT_TRUE(c[6].on);
+}
+
+TEST(ScenarioScript, ConfigLinesKeepTheSettingsKindAndComeFirst) {
+    const Script script = parseScript("# the build\n"
+                                      "config a.whole 3\n"
+                                      "config a.number 0.5\n"
+                                      "config a.flag true\n"
+                                      "config a.text \"3\"\n"
+                                      "wait 1\n");
+    ASSERT_FALSE(script.error.has_value());
+    ASSERT_EQ(script.commands.size(), 5u);
+    EXPECT_EQ(script.commands[0].key, "a.whole");
+    EXPECT_EQ(std::get<int>(script.commands[0].setting), 3);
+    EXPECT_DOUBLE_EQ(std::get<double>(script.commands[1].setting), 0.5);
+    EXPECT_TRUE(std::get<bool>(script.commands[2].setting));
+    EXPECT_EQ(std::get<std::string>(script.commands[3].setting), "3");
+
+    const Script late = parseScript("config a.whole 3\nwait 1\nconfig a.flag true\n");
+    ASSERT_TRUE(late.error.has_value());
+    EXPECT_EQ(late.error->line, 3);
+    EXPECT_NE(late.error->message.find("config lines come before every other command"), std::string::npos);
 }
 
 TEST(ScenarioScript, CountsLinesThroughCommentsBlanksAndCrLf) {

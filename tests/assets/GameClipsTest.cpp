@@ -19,11 +19,11 @@ const std::map<std::string, Kind>& expectedClips() {
     static const std::map<std::string, Kind> clips = [] {
         std::map<std::string, Kind> m;
         for (const char* name :
-             {"paste",           "slime",           "selection",      "popsound",  "spray",        "cutting",
-              "nailpolish",      "poking",          "racketupsound",  "crusher1",  "unicorn1",     "unicorn2",
-              "unicorn3",        "unicorn4",        "unicorn5",       "unicorn6",  "slimesound_1", "slimesound_2",
-              "slimesound_3",    "slimesound_4",    "crusher_1",      "crusher_2", "crusher_3",    "crusher_4",
-              "slimeparticle_1", "slimeparticle_2", "slimeparticle_3"}) {
+             {"paste",           "slime",           "selection",       "popsound",  "spray",        "cutting",
+              "nailpolish",      "poking",          "racketupsound",   "crusher1",  "unicorn1",     "unicorn2",
+              "unicorn3",        "unicorn4",        "unicorn5",        "unicorn6",  "slimesound_1", "slimesound_2",
+              "slimesound_3",    "slimesound_4",    "crusher_1",       "crusher_2", "crusher_3",    "crusher_4",
+              "slimeparticle_1", "slimeparticle_2", "slimeparticle_3", "locked"}) {
             m[name] = Kind::Effect;
         }
         for (const char* name : {"Sounds/slime", "Sounds/waves", "Sounds/fire", "Sounds/forest", "Sounds/rain"}) {

@@ -1,6 +1,6 @@
 // Plays the look scenarios with the real game, headless, and checks that each screenshot shows its
 // screen: many colours (not a blank or a lone clear colour) and the screen's own panel colour where that
-// panel lies on a 540 x 960 window.
+// panel lies, on the 540 x 960 window and, for the menu, on a taller phone's 540 x 1170 too.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,7 +36,20 @@ struct Sample {
 struct Shot {
     const char* file;
     std::vector<Sample> samples;
+    /// The run that took it: "" for 540 x 960, "tall" for 540 x 1170.
+    const char* run = "";
 };
+
+struct LookRun {
+    const char* scenario;
+    const char* folder;
+    int width, height;
+};
+
+const LookRun kRuns[] = {{"look_consent", "", 540, 960},
+                         {"look_menu", "", 540, 960},
+                         {"look_menu", "tall", 540, 1170},
+                         {"slime_player_press", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -53,6 +66,10 @@ constexpr Rgb kPlayerWall{247, 229, 243};
 // the dome's collider as the camera sees it) and the box the still slime fills.
 constexpr struct { int x, y; } kFinger{270, 470};
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
+constexpr Rgb kInk{89, 38, 128};
+constexpr Rgb kLockedGreen{167, 212, 172};
+constexpr Rgb kSun{255, 217, 76};
+constexpr Rgb kBannerStrip{255, 204, 71};
 
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table = {
@@ -60,11 +77,19 @@ const std::vector<Shot>& shots() {
         {"loading.png", {{30, 300, kLoadingSky}, {510, 600, kLoadingSky}}},
         {"title.png", {{270, 570, kMenuPink}, {30, 400, kMenuPink}, {270, 400, kUnicorn}}},
         {"selector1.png", {{143, 525, kCardWhite}, {143, 320, kUnicorn}, {270, 700, kMenuPink}}},
-        {"selector2.png", {{270, 330, kButterfly}, {30, 400, kMenuPink}}},
-        {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}}},
+        // The butterfly's play button is locked: the padlock's shackle, and no play triangle inside it.
+        {"selector2.png", {{270, 330, kButterfly}, {30, 400, kMenuPink}, {212, 565, kInk}, {214, 572, kLockedGreen}}},
+        // A locked press shows the hint between the page buttons.
+        {"locked.png", {{270, 745, kCardWhite}, {200, 800, kCardWhite}, {150, 790, kMenuPink}}},
+        // Sound off: the switch shows its crossed-out speaker.
+        {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
         {"slime_still.png", {{270, 150, kPlayerWall}, {20, 200, kPlayerWall}}},
+        // On the taller screen the page buttons keep clear above the banner's strip.
+        {"selector2.png",
+         {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
+         "tall"},
     };
     return table;
 }
@@ -164,14 +189,18 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
     fs::remove_all(work);
     fs::create_directories(work);
 
-    for (const char* scenario : {"look_consent", "look_menu", "slime_player_press"}) {
-        const fs::path script = fs::path(SLIME_TEST_SCENARIO_DIR) / (std::string(scenario) + ".scn");
-        const fs::path log = work / (std::string(scenario) + ".log");
+    for (const LookRun& run : kRuns) {
+        const std::string scenario = run.scenario;
+        const fs::path folder = work / run.folder;
+        fs::create_directories(folder);
+        const fs::path script = fs::path(SLIME_TEST_SCENARIO_DIR) / (scenario + ".scn");
+        const fs::path log = folder / (scenario + ".log");
         // The game's own leak check runs in the look scenarios' own ctest entries; as a child of this
         // sanitized test process LeakSanitizer's tracer crashes at exit, so it is off here.
-        const std::string command = "cd '" + work.string() + "' && ASAN_OPTIONS=detect_leaks=0 '" + game.string() +
-                                    "' --headless --script '" + script.string() + "' --data-dir '" +
-                                    (work / scenario).string() + "' --log '" + log.string() + "' > /dev/null 2>&1";
+        const std::string command = "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 '" + game.string() +
+                                    "' --headless --size " + std::to_string(run.width) + "x" +
+                                    std::to_string(run.height) + " --script '" + script.string() + "' --data-dir '" +
+                                    (folder / scenario).string() + "' --log '" + log.string() + "' > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << scenario << " failed; see " << log;
         if (readFile(log).find("rendering is not available") != std::string::npos) {
             fs::remove_all(work);
@@ -180,11 +209,11 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
     }
 
     for (const Shot& shot : shots()) {
-        SCOPED_TRACE(shot.file);
-        const Surface image = loadRgba(work / "scenario-data" / "look" / shot.file);
+        SCOPED_TRACE(std::string(shot.run) + " " + shot.file);
+        const Surface image = loadRgba(work / shot.run / "scenario-data" / "look" / shot.file);
         ASSERT_TRUE(image) << IMG_GetError();
         ASSERT_EQ(image->w, 540);
-        ASSERT_EQ(image->h, 960);
+        ASSERT_EQ(image->h, std::string(shot.run) == "tall" ? 1170 : 960);
         std::set<std::uint32_t> colours;
         for (int y = 0; y < image->h; y += 3) {
             for (int x = 0; x < image->w; x += 3) {

@@ -3,8 +3,8 @@
 // A fresh engine whose scene 0 holds the three managers the shell's handlers talk to, as the game's first
 // scene holds them: a SoundManager with its three sources and short test tones (a looping "music", a
 // 0.5 s "selection"), a VibrationManager, and an ads facade on the simulated network with an account and
-// every ad kind preloaded. The test gives the scenes from index 1 on; helpers count log lines and events,
-// also from a mark, so a test can ask what one press wrote.
+// every ad kind preloaded, without the interstitial cap. The test gives the scenes from index 1 on; helpers count log
+// lines and events, also from a mark, so a test can ask what one press wrote.
 
 #include "ads/AdsManager.h"
 #include "platform/audio/AudioSource.h"
@@ -102,6 +102,7 @@ private:
         ads->admobInterstitialID = {"inter-0"};
         ads->admobRewardedID = {"reward-0"};
         ads->admobAppOpenID = {};
+        ads->minSecondsBetweenInterstitials = 0; // the loaders' own ad timing
         ads->privacyPolicyLink = "https://example.com/privacy";
     }
 };

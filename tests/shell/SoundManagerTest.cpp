@@ -1,4 +1,6 @@
 #include "shell/SoundManager.h"
+#include "assets/sounds/GameClips.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/tween/Tween.h"
@@ -65,13 +67,67 @@ TEST_F(SoundManagerTest, TwoQuickClicksDuckTheMusicToAQuarterAndBackToFull) {
     sound->PlaySingle(sound->selection);
     runFor(0.2);
     EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
-    sound->PlaySingle(sound->selection); // halves what it reads now
+    sound->PlaySingle(sound->selection); // ducks under the first one's duck
     runFor(0.2);
     EXPECT_FLOAT_EQ(musicVolume(), 0.25f);
-    runFor(0.2); // the first click's clip ended at 0.5 s: doubled
+    runFor(0.2); // the first click's clip ended at 0.5 s: one duck is left
     EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
     runFor(0.3);
     EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
+}
+
+// Bursts of clicks with the game's own click (shorter than the 0.1 s duck), alone or followed by the music
+// being started or stopped, as the activity buttons and Back do. Whatever the timing, the music ends at
+// the volume the last start or stop gave it, and stays there.
+TEST_F(SoundManagerTest, AfterAnyBurstOfClicksTheMusicSettlesAtItsOwnVolume) {
+    slime::registerGameClips();
+    sound->selection = platform::AudioClips::find("selection");
+    enum class Then { Nothing, Play, Stop };
+    struct Case {
+        int clicks;
+        int framesApart;
+        Then then;
+        int framesBefore; ///< between the last click and the start or stop
+        float volume;     ///< a second and a half later
+    };
+    for (const Case& c : {
+             Case{1, 0, Then::Nothing, 0, 1},
+             Case{2, 1, Then::Nothing, 0, 1},
+             Case{2, 6, Then::Nothing, 0, 1},
+             Case{2, 7, Then::Nothing, 0, 1},
+             Case{2, 9, Then::Nothing, 0, 1},
+             Case{2, 10, Then::Nothing, 0, 1},
+             Case{10, 6, Then::Nothing, 0, 1},
+             Case{10, 8, Then::Nothing, 0, 1},
+             Case{10, 10, Then::Nothing, 0, 1},
+             Case{10, 30, Then::Nothing, 0, 1},
+             Case{1, 0, Then::Play, 0, 1},
+             Case{3, 8, Then::Play, 2, 1},
+             Case{1, 0, Then::Stop, 3, 0},
+             Case{1, 0, Then::Stop, 0, 0},
+             Case{4, 7, Then::Stop, 5, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.clicks << " clicks " << c.framesApart << " frames apart, then "
+                                        << static_cast<int>(c.then) << " after " << c.framesBefore);
+        if (c.then == Then::Play) {
+            sound->StopBackgroundMusic(); // as an activity button leaves it
+        } else {
+            sound->PlayBackgroundMusic();
+        }
+        runFor(1);
+        for (int i = 0; i < c.clicks; ++i) {
+            sound->PlaySingle(sound->selection);
+            frames(i + 1 < c.clicks ? c.framesApart : c.framesBefore);
+        }
+        if (c.then == Then::Play) {
+            sound->PlayBackgroundMusic();
+        } else if (c.then == Then::Stop) {
+            sound->StopBackgroundMusic();
+        }
+        runFor(1.5);
+        EXPECT_FLOAT_EQ(musicVolume(), c.volume);
+        EXPECT_EQ(sound->BackgroundmusicSource->isPlaying(), c.volume > 0);
+    }
 }
 
 TEST_F(SoundManagerTest, StoppingTheMusicDuringADuckKeepsItAtZero) {

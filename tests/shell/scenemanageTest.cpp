@@ -1,12 +1,16 @@
 #include "shell/scenemanage.h"
 
 #include "ShellTestSupport.h"
+#include "assets/SpriteLibrary.h"
+#include "platform/ads/BannerView.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Ui.h"
 #include "scenes/MainMenu.h"
+#include "shell/SettingController.h"
 #include "shell/test.h"
 
 #include <gtest/gtest.h>
@@ -277,18 +281,22 @@ protected:
         return out;
     }
 
-    // Inside the window, above the banner's strip (100 pixels), at least 80 pixels across, and clear of
-    // every other control shown with it.
+    // Inside the screen, clear of the banner's strip at its bottom, at least 80 pixels across on the
+    // reference screen (and as much larger as the screen is), and clear of every other control shown with it.
     static void expectPlayable(const std::vector<std::pair<std::string, platform::UiRect>>& controls,
                                const std::string& screen) {
         ASSERT_FALSE(controls.empty()) << screen;
+        const platform::Vector2 size{static_cast<float>(platform::Screen::width()),
+                                     static_cast<float>(platform::Screen::height())};
+        const float strip = platform::ads::bannerHeightInPixels(platform::ads::AdSize::banner(), size);
+        const float finger = 80.0f * std::min(size.x / 540.0f, size.y / 960.0f);
         for (size_t a = 0; a < controls.size(); ++a) {
             const auto& [name, r] = controls[a];
             EXPECT_GE(r.min().x, 0) << screen << ": " << name;
-            EXPECT_LE(r.max().x, 540) << screen << ": " << name;
-            EXPECT_GE(r.min().y, 100) << screen << ": " << name;
-            EXPECT_LE(r.max().y, 960) << screen << ": " << name;
-            EXPECT_GE(std::min(r.width, r.height), 80) << screen << ": " << name;
+            EXPECT_LE(r.max().x, size.x) << screen << ": " << name;
+            EXPECT_GE(r.min().y, strip) << screen << ": " << name;
+            EXPECT_LE(r.max().y, size.y) << screen << ": " << name;
+            EXPECT_GE(std::min(r.width, r.height), finger) << screen << ": " << name;
             for (size_t b = a + 1; b < controls.size(); ++b) {
                 const platform::UiRect& o = controls[b].second;
                 const bool apart = r.max().x <= o.min().x || o.max().x <= r.min().x || r.max().y <= o.min().y ||
@@ -301,7 +309,7 @@ protected:
     scenemanage* menu = nullptr;
 };
 
-TEST_F(MainMenuSceneTest, EveryScreenOfTheMenuIsPlayableOnThePortraitWindow) {
+TEST_F(MainMenuSceneTest, EveryScreenOfTheMenuIsPlayableAndClearOfTheBannerOnShortAndTallScreens) {
     auto corner = [&] {
         std::vector<std::pair<std::string, platform::UiRect>> out = {
             {"settingbutton", find("settingbutton")->getComponent<platform::RectTransform>()->screenRect()},
@@ -313,16 +321,71 @@ TEST_F(MainMenuSceneTest, EveryScreenOfTheMenuIsPlayableOnThePortraitWindow) {
         return a;
     };
     ASSERT_TRUE(menu->titlepanel->activeInHierarchy());
-    expectPlayable(with(corner(), shownControls(*menu->titlepanel)), "title");
+    for (const platform::Vector2 size : {platform::Vector2{540, 960}, {540, 1170}, {1080, 2340}}) {
+        const std::string at =
+            std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+        SCOPED_TRACE(at);
+        platform::Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        frames(1);
+        if (menu->titlepanel->activeInHierarchy()) {
+            expectPlayable(with(corner(), shownControls(*menu->titlepanel)), "title");
+            menu->playbutton();
+        }
+        expectPlayable(with(corner(), shownControls(*menu->sceneselector)), "selector page one");
+        menu->nextbutton();
+        expectPlayable(with(corner(), shownControls(*menu->sceneselector)), "selector page two");
+        menu->backbutton();
+        menu->settingpanel();
+        expectPlayable(shownControls(*menu->setting), "settings");
+        menu->offsetting();
+        menu->playscene1();
+        expectPlayable(shownControls(*menu->activitypanel), "activity panel");
+        menu->closeActivityPanel();
+    }
+}
+
+TEST_F(MainMenuSceneTest, TheSoundSwitchShowsASpeakerWhileOnAndAMutedOneWhileOff) {
+    auto shownSpeaker = [&] {
+        for (const char* name : {"soundonicon", "soundofficon"}) {
+            if (GameObject* icon = find(name); icon->activeInHierarchy()) {
+                return icon->getComponent<platform::Image>()->sprite;
+            }
+        }
+        return std::string("none");
+    };
+    auto* settings = engine.findObjectsOfType<slime::SettingController>().front();
     menu->playbutton();
-    expectPlayable(with(corner(), shownControls(*menu->sceneselector)), "selector page one");
-    menu->nextbutton();
-    expectPlayable(with(corner(), shownControls(*menu->sceneselector)), "selector page two");
     menu->settingpanel();
-    expectPlayable(shownControls(*menu->setting), "settings");
-    menu->offsetting();
+    EXPECT_EQ(shownSpeaker(), slime::assets::sprites::kSoundOn);
+    settings->soundonn();
+    EXPECT_EQ(shownSpeaker(), slime::assets::sprites::kSoundOff);
+    settings->soundof();
+    EXPECT_EQ(shownSpeaker(), slime::assets::sprites::kSoundOn);
+}
+
+TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndOtherwiseDoesNothing) {
+    auto back = [&] {
+        engine.input().push({.kind = platform::InputEventKind::Back});
+        frames(1);
+    };
+    menu->playbutton();
+    back();
+    EXPECT_TRUE(menu->sceneselector->activeInHierarchy()) << "nothing open: the selector stays";
+    EXPECT_FALSE(menu->closeOpenPanel());
+
+    menu->settingpanel();
+    back();
+    EXPECT_FALSE(menu->setting->activeSelf());
+
+    GameObject* ad = find("adbutton");
+    const int adBindings = ad->getComponent<platform::Button>()->onClick.listenerCount();
     menu->playscene1();
-    expectPlayable(shownControls(*menu->activitypanel), "activity panel");
+    back();
+    EXPECT_FALSE(menu->activitypanel->activeSelf());
+    EXPECT_TRUE(menu->settingbutton->activeSelf());
+    EXPECT_TRUE(ad->activeSelf());
+    EXPECT_EQ(ad->getComponent<platform::Button>()->onClick.listenerCount(), adBindings)
+        << "the ad button shown again asks for one ad a press";
 }
 
 TEST_F(MainMenuSceneTest, EveryControlCallsAHandler) {

@@ -35,6 +35,26 @@ std::vector<float> selection() {
     return out;
 }
 
+// A locked play button: a soft, falling "uh-uh", two rounded notes a fourth apart, so it says "not
+// yet" without sounding like a mistake.
+std::vector<float> locked() {
+    std::vector<float> out(static_cast<size_t>(samplesFor(0.36)));
+    Oscillator low;
+    Oscillator high;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = timeAt(static_cast<int>(i));
+        const float first = bump(t, 0.0f, 0.15f);
+        const float second = bump(t, 0.16f, 0.19f);
+        const float hz = t < 0.155f ? noteHz(76) : noteHz(71) * (1.0f - 0.03f * std::min(1.0f, (t - 0.16f) / 0.19f));
+        // A little second harmonic rounds the sine into a hum, the way a toy's voice sounds.
+        const float tone = low.next(hz) + 0.25f * high.next(hz * 2.0f);
+        out[i] = tone * (first + second);
+    }
+    level(out, 0.12f, 0.8f);
+    fadeEnds(out, 0.002f, 0.02f);
+    return out;
+}
+
 std::vector<float> popsound() {
     std::vector<float> out(static_cast<size_t>(samplesFor(0.2)));
     Oscillator osc;
@@ -289,6 +309,7 @@ void registerEffectClips() {
     using namespace effects;
     using platform::AudioClips;
     AudioClips::add(monoClip("selection", selection()));
+    AudioClips::add(monoClip("locked", locked()));
     AudioClips::add(monoClip("popsound", popsound()));
     AudioClips::add(monoClip("paste", paste()));
     AudioClips::add(monoClip("slime", squelch()));

@@ -3,7 +3,7 @@
 // The game's sound clips, synthesised on the machine instead of shipped as files. registerGameClips()
 // makes them and registers them with platform::AudioClips under the names the scenes use:
 //
-//   effects    paste, slime, selection, popsound, spray, cutting, nailpolish, poking, racketupsound, crusher1
+//   effects    paste, slime, selection, locked, popsound, spray, cutting, nailpolish, poking, racketupsound, crusher1
 //   unicorns   unicorn1 ... unicorn6
 //   lists      slimesound_1..4, crusher_1..4, slimeparticle_1..3 (see gameClipList)
 //   music      music (a 24 s loop)

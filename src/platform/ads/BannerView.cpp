@@ -2,10 +2,20 @@
 
 #include "platform/ads/detail/AdService.h"
 #include "platform/ads/detail/Outcomes.h"
+#include "platform/ads/overlay/TestAdLayout.h"
+#include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>
 
 namespace platform::ads {
+
+float bannerHeightInPixels(AdSize size, Vector2 screen) {
+    if (!(screen.x > 0.0f && screen.y > 0.0f)) {
+        return 0.0f;
+    }
+    const float pixelsPerUnit = matchedScaleFactor(screen, kOverlayReference, kOverlayMatch);
+    return static_cast<float>(std::max(size.height, 0)) * kOverlayUnitsPerDp * pixelsPerUnit;
+}
 
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
     : core_(detail::makeCore(AdKind::Banner, adUnitId)), adUnitId_(std::move(adUnitId)), size_(size),

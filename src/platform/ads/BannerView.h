@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ads/AdTypes.h"
+#include "platform/math/Vector2.h"
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,11 @@ namespace platform::ads {
 namespace detail {
 struct AdCore;
 }
+
+/// The height in screen pixels of a banner of `size` on a screen of `screen` pixels, whether or not one
+/// shows: what a layout keeps free at the banner's edge. The simulated network draws its banners this
+/// tall (a dp is 1.5 pixels on the 540 x 960 window, and grows with the screen like the game's canvases).
+float bannerHeightInPixels(AdSize size, Vector2 screen);
 
 /// A banner ad: created for an ad unit id, a size and a place on the screen, then loaded. It shows
 /// itself when a load fills (unless hidden), and stays until hidden or destroyed. Not copyable; the

@@ -19,6 +19,9 @@
 // the audio thread: every clip the mixer reads is also held by the publication it reads it from.
 // The mixer plays at the sound card's pace: a time scale of 0 freezes the sources' state but not what is
 // already sounding, and a restart cuts the old sound at once (the game's clips start and end in silence).
+// Level: voices are mixed at AudioMixer::kHeadroom (-3 dB) and the sum passes a look-ahead limiter that
+// holds it at AudioMixer::kCeiling (-1 dBFS), ramping its gain down over 2 ms ahead of a loud moment and
+// back up with 0.1 s, so overlapping sounds never clip; the mix trails the sources by 2 ms (docs/audio.md).
 // Without a sound device the system logs one line and runs silent; AudioOutput::Offline never opens
 // one, and mixInto renders the mix into a buffer (tests, benchmarks).
 //
@@ -32,6 +35,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioLimiter.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"

@@ -120,9 +120,9 @@ void AudioMixer::mixInto(float* out, int frames) {
         mixVoice(current.voices[i], cursors_[i], current.listening ? out : nullptr, frames);
     }
     if (current.listening) {
-        for (float* p = out; p != out + static_cast<ptrdiff_t>(frames) * kChannels; ++p) {
-            *p = std::clamp(*p, -1.0f, 1.0f);
-        }
+        limiter_.process(out, frames);
+    } else {
+        limiter_.reset();
     }
 }
 
@@ -151,8 +151,8 @@ void AudioMixer::mixVoice(const MixVoice& voice, Cursor& cursor, float* out, int
                       clip.channels(),
                       voice.loop,
                       step,
-                      cursor.gain,
-                      (voice.volume - cursor.gain) / static_cast<float>(frames)};
+                      cursor.gain * kHeadroom,
+                      (voice.volume - cursor.gain) * kHeadroom / static_cast<float>(frames)};
     switch (clip.channels()) {
     case 1:
         cursor.frame = renderBlock<1>(block, cursor.frame, out, frames, cursor.ended);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLimiter.h"
 
 #include <array>
 #include <atomic>
@@ -26,10 +27,23 @@ struct MixVoice {
 /// other: the voice sets travel through a triple buffer with one atomic exchange per hand-over, and the
 /// mixer keeps its own playback cursor per voice, taking the published position only when a voice is
 /// new to it or its generation moved on. Mixing never allocates and never frees a clip.
+///
+/// Level: every voice is mixed at kHeadroom times its volume, and the sum passes a look-ahead limiter
+/// (AudioLimiter.h) that holds it at or below kCeiling, so overlapping sounds never clip; the limiter
+/// delays the sound by kLatencyFrames.
 class AudioMixer {
 public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kChannels = 2;
+    /// The gain of every voice in the mix (-3 dB): one loud clip, or a clip over the music, passes the
+    /// limiter untouched.
+    static constexpr float kHeadroom = 0.7071f;
+    /// The highest level the mix reaches (-1 dBFS).
+    static constexpr float kCeiling = 0.8913f;
+    /// Time constant of the mix's return to full gain after a loud moment.
+    static constexpr float kReleaseSeconds = 0.1f;
+    /// Frames by which the mix trails the voices' cursors (2 ms).
+    static constexpr int kLatencyFrames = AudioLimiter::kLatency;
     /// Voices beyond this many in one publication are left out (the first ones by key are kept).
     static constexpr int kMaxVoices = 64;
 
@@ -42,8 +56,8 @@ public:
     bool publish(std::span<const MixVoice> voices, bool listening);
 
     /// Audio thread, or offline: writes `frames` interleaved stereo frames (overwriting `out`) and advances
-    /// every voice by them. A non-looping voice ends at its clip's end; a looping one wraps. One caller at
-    /// a time.
+    /// every voice by them. A non-looping voice ends at its clip's end; a looping one wraps. While nobody
+    /// listens the output is silence and the limiter starts afresh. One caller at a time.
     void mixInto(float* out, int frames);
 
 private:
@@ -71,6 +85,7 @@ private:
     // Mixing thread only: cursors_[i] follows slots_[front_].voices[i].
     std::vector<Cursor> cursors_;
     std::vector<Cursor> scratch_;
+    AudioLimiter limiter_{kCeiling, kReleaseSeconds, kSampleRate};
 };
 
 } // namespace platform

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -18,6 +20,42 @@ using Settings = std::map<std::string, nlohmann::json, std::less<>>;
 Settings& settings() {
     static Settings s;
     return s;
+}
+
+// Every name a reader has asked for since the last reset.
+std::set<std::string, std::less<>>& asked() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+// Why a text cannot be a settings file, found before the JSON parser sees it: the parser takes a NUL
+// byte for the end of the text and would accept whatever follows, and flattening (like copying or
+// printing a value) recurses once per level of nesting, so a deep file would exhaust the stack.
+std::string refuse(std::string_view text) {
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return "it holds a NUL byte at offset " + std::to_string(nul);
+    }
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > BuildSettings::kMaxNesting) {
+                return "it nests deeper than " + std::to_string(BuildSettings::kMaxNesting) + " levels";
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return {};
 }
 
 // Nested objects become dotted names; a name reached twice (flat and nested) is an error, since which
@@ -40,6 +78,9 @@ bool flatten(const nlohmann::json& object, const std::string& prefix, Settings& 
 }
 
 const nlohmann::json* find(std::string_view key) {
+    if (asked().find(key) == asked().end()) {
+        asked().emplace(key);
+    }
     const auto it = settings().find(key);
     return it == settings().end() ? nullptr : &it->second;
 }
@@ -53,6 +94,7 @@ void reportKind(std::string_view key, const nlohmann::json& value, std::string_v
 
 PLATFORM_STATIC_RESET(BuildSettings_values) {
     settings().clear();
+    asked().clear();
 }
 
 bool BuildSettings::load(const std::string& path) {
@@ -69,8 +111,12 @@ bool BuildSettings::load(const std::string& path) {
 
 bool BuildSettings::loadText(std::string_view json, std::string_view source) {
     settings().clear();
+    std::string why = refuse(json);
+    if (!why.empty()) {
+        Log::error("Build settings file " + std::string(source) + " is malformed: " + why);
+        return false;
+    }
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    std::string why;
     if (parsed.is_discarded()) {
         why = "it is not valid JSON";
     } else if (!parsed.is_object()) {
@@ -133,7 +179,14 @@ float BuildSettings::getFloat(std::string_view key, float def) {
         reportKind(key, *value, "a number");
         return def;
     }
-    return value->get<float>();
+    // JSON numbers go up to a double's range; past a float's they would read as infinity.
+    const double number = value->get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        Log::error("Build setting \"" + std::string(key) + "\" is " + value->dump() +
+                   ", beyond the range of a number the game reads; using the default");
+        return def;
+    }
+    return static_cast<float>(number);
 }
 
 bool BuildSettings::getBool(std::string_view key, bool def) {
@@ -146,6 +199,24 @@ bool BuildSettings::getBool(std::string_view key, bool def) {
         return def;
     }
     return value->get<bool>();
+}
+
+std::vector<std::string> BuildSettings::unread() {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : settings()) {
+        if (asked().find(name) == asked().end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+size_t BuildSettings::reportUnread() {
+    const std::vector<std::string> names = unread();
+    for (const std::string& name : names) {
+        Log::error("Build setting \"" + name + "\" is not known to any part of the game that ran; it was ignored");
+    }
+    return names.size();
 }
 
 void BuildSettings::set(std::string_view key, std::string_view value) {

@@ -6,17 +6,30 @@
 // value to use when the build does not set it, so a run without a file plays with every default.
 //
 // The file is one JSON object. A key may be written flat ("ads.switchDelay": 3) or nested
-// ({"ads": {"switchDelay": 3}}); both name the same setting. A read that finds a value of another kind
-// than asked for returns the default and writes one error line, as any content error does. The
-// settings are process-wide and StaticReset::resetAll() empties them. Main thread only.
+// ({"ads": {"switchDelay": 3}}); both name the same setting. Objects and arrays nest at most
+// kMaxNesting deep, and the text holds no NUL byte; anything else is a malformed file. A read that finds
+// a value of another kind than asked for, or a number beyond a float's range, returns the default and
+// writes one error line, as any content error does.
+//
+// Every read (has() included) records the name it asks for, so the names the game knows are exactly
+// the ones its readers use, wherever they are. The program calls reportUnread() at the end of a run,
+// when every reader has had its chance, and it writes one line for each setting of the file that
+// nothing read: a misspelt name does not go unnoticed.
+//
+// The settings are process-wide and StaticReset::resetAll() empties them and the record of reads.
+// Main thread only.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class BuildSettings {
 public:
+    /// How deep objects and arrays may nest in a settings file; the top-level object is the first level.
+    static constexpr int kMaxNesting = 16;
+
     /// Replaces every setting with the file's; on a missing or malformed file writes one error line, keeps
     /// no settings and returns false.
     static bool load(const std::string& path);
@@ -36,6 +49,11 @@ public:
     static float getFloat(std::string_view key, float def = 0.0f);
     /// The true/false at `key`; `def` when unset or (with an error line) not a boolean.
     static bool getBool(std::string_view key, bool def = false);
+
+    /// The settings of the file that no read has asked for since the last reset, in name order.
+    static std::vector<std::string> unread();
+    /// Writes one error line naming each unread() setting; returns how many it named.
+    static size_t reportUnread();
 
     /// Sets one setting as if the file held it (tests).
     static void set(std::string_view key, std::string_view value);

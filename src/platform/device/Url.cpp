@@ -1,6 +1,7 @@
 #include "platform/device/Url.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/SentOut.h"
 
 #include <SDL.h>
 
@@ -80,7 +81,11 @@ bool openUrl(std::string_view address) {
     Log::event("url " + text);
     if (windowedVideo() && SDL_OpenURL(text.c_str()) != 0) {
         Log::error("Url : the browser could not open " + text + ": " + SDL_GetError());
+        return true;
     }
+    // The player is on their way to the browser because the game sent them; a headless run stands for
+    // the browser that a scenario's focus loss and return then play.
+    markSentOut();
     return true;
 }
 

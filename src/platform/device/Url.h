@@ -8,8 +8,9 @@
 //
 // Only http and https addresses with something after "://" and no spaces or control characters are
 // opened. An accepted address writes the platform event "url ADDRESS" (which scenarios test) and, in a
-// windowed run, is handed to SDL_OpenURL; tests and headless runs never start a browser. Anything else
-// writes one error line and opens nothing. Main thread only.
+// windowed run, is handed to SDL_OpenURL; tests and headless runs never start a browser. An address
+// handed over marks the player as sent out by the game (platform/device/SentOut.h), so the return from
+// the browser is known as one. Anything else writes one error line and opens nothing. Main thread only.
 
 #include <string_view>
 
@@ -21,7 +22,7 @@ bool isOpenableUrl(std::string_view address);
 
 /// Opens an accepted address (event "url ADDRESS", then the browser in a window) and returns true; any
 /// other address writes one error line and returns false. A browser that fails to start writes one
-/// error line but still counts as opened.
+/// error line but still counts as opened (it marks no trip out of the app).
 bool openUrl(std::string_view address);
 
 } // namespace platform

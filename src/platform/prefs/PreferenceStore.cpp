@@ -5,6 +5,7 @@
 
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -33,7 +34,9 @@ fs::path asidePath(const fs::path& file) {
 }
 
 // The -wal and -shm files go along: the log may hold the newest writes of that store and belongs with it.
+// The set moves together or not at all, so a store is never parted from its log.
 bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
+    std::vector<const char*> moved;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = withSuffix(file, suffix);
         if (*suffix != '\0' && !present(from)) {
@@ -41,15 +44,25 @@ bool moveAside(const fs::path& file, const fs::path& aside, std::string& why) {
         }
         std::error_code ec;
         fs::rename(from, withSuffix(aside, suffix), ec);
-        if (ec) {
-            why = from.string() + ": " + ec.message();
-            return false;
+        if (!ec) {
+            moved.push_back(suffix);
+            continue;
         }
+        why = from.string() + ": " + ec.message();
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+            fs::rename(withSuffix(aside, *it), withSuffix(file, *it), ec);
+            if (ec) {
+                why += "; " + withSuffix(aside, *it).string() + " cannot be moved back (" + ec.message() + ")";
+            }
+        }
+        return false;
     }
     return true;
 }
 
 const char* const kInMemory = "; keeping preferences in memory only";
+// Closing is the last chance for a write a lock kept out, and it happens after the last frame.
+constexpr int kCloseWaitMs = 2000;
 
 } // namespace
 
@@ -60,7 +73,8 @@ PreferenceStore::~PreferenceStore() {
 
 PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept
     : file_(std::move(other.file_)), cache_(std::exchange(other.cache_, {})), path_(std::exchange(other.path_, {})),
-      behind_(std::exchange(other.behind_, false)) {}
+      unsaved_(std::exchange(other.unsaved_, {})), unsavedAll_(std::exchange(other.unsavedAll_, false)),
+      locked_(std::exchange(other.locked_, false)), readOnly_(std::exchange(other.readOnly_, false)) {}
 
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
     if (this != &other) {
@@ -68,7 +82,10 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
         file_ = std::move(other.file_);
         cache_ = std::exchange(other.cache_, {});
         path_ = std::exchange(other.path_, {});
-        behind_ = std::exchange(other.behind_, false);
+        unsaved_ = std::exchange(other.unsaved_, {});
+        unsavedAll_ = std::exchange(other.unsavedAll_, false);
+        locked_ = std::exchange(other.locked_, false);
+        readOnly_ = std::exchange(other.readOnly_, false);
     }
     return *this;
 }
@@ -90,27 +107,34 @@ bool PreferenceStore::open(const std::filesystem::path& file) {
         }
     }
     std::string why;
-    const PrefsOpenResult result = file_.open(file, cache_, why);
-    if (result == PrefsOpenResult::Opened) {
+    PrefsOpenResult result = file_.open(file, cache_, why);
+    const bool fresh = result == PrefsOpenResult::Damaged;
+    if (fresh) {
+        const fs::path aside = asidePath(file);
+        std::string moveWhy;
+        if (!moveAside(file, aside, moveWhy)) {
+            Log::error("prefs: " + file.string() + " is unusable (" + why + ") and cannot be moved to " +
+                       aside.string() + " (" + moveWhy + ")" + kInMemory);
+            return false;
+        }
+        Log::error("prefs: " + file.string() + " is unusable (" + why + "); moved it to " + aside.string() +
+                   " and started a fresh store");
+        result = file_.open(file, cache_, why);
+    }
+    switch (result) {
+    case PrefsOpenResult::Opened:
         return true;
-    }
-    if (result == PrefsOpenResult::Failed || !present(file)) {
-        Log::error("prefs: cannot open " + file.string() + " (" + why + ")" + kInMemory);
+    case PrefsOpenResult::ReadOnly:
+        readOnly_ = true;
+        Log::error("prefs: " + file.string() + " cannot be written (" + why +
+                   "); its values are read, but changes made in this run will not be kept");
         return false;
+    case PrefsOpenResult::Damaged:
+    case PrefsOpenResult::Failed:
+        break;
     }
-    const fs::path aside = asidePath(file);
-    std::string moveWhy;
-    if (!moveAside(file, aside, moveWhy)) {
-        Log::error("prefs: " + file.string() + " is unusable (" + why + ") and cannot be moved to " + aside.string() +
-                   " (" + moveWhy + ")" + kInMemory);
-        return false;
-    }
-    Log::error("prefs: " + file.string() + " is unusable (" + why + "); moved it to " + aside.string() +
-               " and started a fresh store");
-    if (file_.open(file, cache_, why) == PrefsOpenResult::Opened) {
-        return true;
-    }
-    Log::error("prefs: cannot create a fresh " + file.string() + " (" + why + ")" + kInMemory);
+    Log::error((fresh ? "prefs: cannot create a fresh " : "prefs: cannot open ") + file.string() + " (" + why + ")" +
+               kInMemory);
     return false;
 }
 
@@ -118,14 +142,20 @@ void PreferenceStore::openInMemory() {
     close();
     cache_.clear();
     path_.clear();
+    readOnly_ = false;
 }
 
 void PreferenceStore::close() {
-    if (file_.isOpen() && behind_) {
-        saveAll("the unsaved values");
+    if (file_.isOpen() && isBehind()) {
+        saveUnsaved("the unsaved values", kCloseWaitMs);
+        if (isBehind()) {
+            Log::error("prefs: closing " + path_.string() + " without the values it could not save");
+        }
     }
     file_.close();
-    behind_ = false;
+    unsaved_.clear();
+    unsavedAll_ = false;
+    locked_ = false;
 }
 
 const PrefValue* PreferenceStore::find(std::string_view key) const {
@@ -172,7 +202,7 @@ void PreferenceStore::set(std::string_view key, PrefValue value) {
     const auto it = cache_.find(key);
     if (it == cache_.end()) {
         cache_.emplace(std::string(key), std::move(value));
-    } else if (samePrefValue(it->second, value) && !behind_) {
+    } else if (samePrefValue(it->second, value) && !isBehind()) {
         return;
     } else {
         it->second = std::move(value);
@@ -185,7 +215,7 @@ void PreferenceStore::deleteKey(std::string_view key) {
     const auto it = cache_.find(key);
     if (it != cache_.end()) {
         cache_.erase(it);
-    } else if (!behind_) {
+    } else if (!isBehind()) {
         return;
     }
     save(key);
@@ -195,7 +225,9 @@ void PreferenceStore::deleteAll() {
     Log::event("pref * deleted");
     cache_.clear();
     if (file_.isOpen()) {
-        saveAll("the deletion of every key");
+        unsaved_.clear();
+        unsavedAll_ = true;
+        saveUnsaved("the deletion of every key", writeWait());
     }
 }
 
@@ -203,9 +235,9 @@ void PreferenceStore::flush() {
     if (!file_.isOpen()) {
         return;
     }
-    if (behind_) {
-        saveAll("the unsaved values");
-        if (behind_) {
+    if (isBehind()) {
+        saveUnsaved("the unsaved values", writeWait());
+        if (isBehind()) {
             return;
         }
     }
@@ -215,34 +247,69 @@ void PreferenceStore::flush() {
     }
 }
 
+void PreferenceStore::retryLocked() {
+    if (!file_.isOpen() || !locked_) {
+        return;
+    }
+    saveUnsaved("the unsaved values", 0);
+}
+
 void PreferenceStore::save(std::string_view key) {
     if (!file_.isOpen()) {
         return;
     }
-    if (behind_) {
-        saveAll(key);
+    if (isBehind()) {
+        unsaved_.emplace(key);
+        saveUnsaved(key, writeWait());
         return;
     }
     std::string why;
     const PrefValue* value = find(key);
-    if (!(value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why))) {
-        reportUnsaved(key, why);
+    const PrefsWriteResult result = value != nullptr ? file_.put(key, *value, why) : file_.erase(key, why);
+    if (result != PrefsWriteResult::Saved) {
+        unsaved_.emplace(key);
     }
+    noteWrite(key, result, why);
 }
 
-void PreferenceStore::saveAll(std::string_view what) {
+void PreferenceStore::saveUnsaved(std::string_view what, int lockWaitMs) {
+    // Only the keys the file missed are written, so what another program stored meanwhile stays.
+    file_.setLockWait(lockWaitMs);
     std::string why;
-    if (file_.replaceAll(cache_, why)) {
-        behind_ = false;
+    noteWrite(what, file_.writeRows(cache_, unsaved_, unsavedAll_, why), why);
+    file_.setLockWait(PrefsFile::kWriteWaitMs);
+}
+
+int PreferenceStore::writeWait() const {
+    // Only the first write of a locked spell waits: the lock is known to be there, and several writes in
+    // one frame must not add up to a stall.
+    return locked_ ? 0 : PrefsFile::kWriteWaitMs;
+}
+
+void PreferenceStore::noteWrite(std::string_view what, PrefsWriteResult result, const std::string& why) {
+    switch (result) {
+    case PrefsWriteResult::Saved:
+        if (locked_) {
+            Log::info("prefs: " + path_.string() + " is free again; saved the values kept while it was locked");
+        }
+        unsaved_.clear();
+        unsavedAll_ = false;
+        locked_ = false;
+        return;
+    case PrefsWriteResult::Locked:
+        // One line per locked spell: the retries of every frame stay quiet.
+        if (!locked_) {
+            Log::error("prefs: " + path_.string() + " is locked by another program (" + why + "); kept " +
+                       std::string(what) + " in memory, saved as soon as the lock is gone");
+        }
+        locked_ = true;
+        return;
+    case PrefsWriteResult::Failed:
+        locked_ = false;
+        Log::error("prefs: could not save " + std::string(what) + " to " + path_.string() + " (" + why +
+                   "); kept in memory, saved again with the next write");
         return;
     }
-    reportUnsaved(what, why);
-}
-
-void PreferenceStore::reportUnsaved(std::string_view what, const std::string& why) {
-    behind_ = true;
-    Log::error("prefs: could not save " + std::string(what) + " to " + path_.string() + " (" + why +
-               "); kept in memory, saved again with the next write");
 }
 
 } // namespace platform

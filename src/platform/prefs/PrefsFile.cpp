@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -25,8 +27,8 @@ constexpr const char* kCreateSchema = "BEGIN IMMEDIATE;"
                                       "PRAGMA application_id = 1399615602;"
                                       "PRAGMA user_version = 1;"
                                       "COMMIT;";
-// Another copy of the game holding the write lock gets this long before a write counts as failed.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening runs before the first frame, so it may wait for another copy of the game to finish a write.
+constexpr int kOpenWaitMs = 2000;
 
 enum class PrefKind : int { Int = 1, Float = 2, String = 3 };
 
@@ -101,23 +103,42 @@ int quickCheck(sqlite3* db, std::string& why) {
     return SQLITE_CORRUPT;
 }
 
-// Faults of the file itself, which a fresh file in its place cures; anything else (locks, I/O, a full
-// disk, memory) is a fault of the moment, and the file is left where it is for the next run.
-bool isFileFault(int rc) {
+// What a failed step says about the file. Only damage (SQLite finds the file broken or not ours) is a
+// reason to replace it; a file that merely cannot be written now (permissions, a read-only folder, a
+// full disk, another process's lock) is sound and is read as it is.
+enum class Fault { Damage, CannotWrite, Other };
+
+Fault faultOf(int rc) {
     switch (rc & 0xff) {
     case SQLITE_ERROR: // a missing table or column
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
     case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
     case SQLITE_SCHEMA:
     case SQLITE_MISMATCH:
     case SQLITE_FORMAT:
     case SQLITE_NOTADB:
-        return true;
+        return Fault::Damage;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Fault::CannotWrite;
     default:
-        return false;
+        return Fault::Other;
     }
+}
+
+bool isLock(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+PrefsWriteResult writeResult(int rc) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE) {
+        return PrefsWriteResult::Saved;
+    }
+    return isLock(rc) ? PrefsWriteResult::Locked : PrefsWriteResult::Failed;
 }
 
 // False for a row whose value does not fit its kind (written by hand or by a later version).
@@ -180,6 +201,118 @@ int loadRows(sqlite3* db, const std::string& name, PrefRows& rows, std::vector<s
     return SQLITE_OK;
 }
 
+// Checks that the database is sound and one of ours; `empty` when it holds nothing yet (a new file).
+// A sound database of some other program gives SQLITE_NOTADB, with the reason in `why`.
+int checkStore(sqlite3* db, bool& empty, std::string& why) {
+    int rc = quickCheck(db, why);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    sqlite3_int64 objects = 0;
+    sqlite3_int64 applicationId = 0;
+    sqlite3_int64 version = 0;
+    if ((rc = queryInt(db, "SELECT count(*) FROM sqlite_master", objects, why)) != SQLITE_OK ||
+        (rc = queryInt(db, "PRAGMA application_id", applicationId, why)) != SQLITE_OK ||
+        (rc = queryInt(db, "PRAGMA user_version", version, why)) != SQLITE_OK) {
+        return rc;
+    }
+    empty = objects == 0 && applicationId == 0 && version == 0;
+    if (empty) {
+        return SQLITE_OK;
+    }
+    if (applicationId != kApplicationId) {
+        why = "it is some other database, not a preference store";
+        return SQLITE_NOTADB;
+    }
+    if (version != kSchemaVersion) {
+        why = "it has schema version " + std::to_string(version) + " where this game reads version " +
+              std::to_string(kSchemaVersion);
+        return SQLITE_NOTADB;
+    }
+    return SQLITE_OK;
+}
+
+int openDb(const char* name, int flags, sqlite3*& out, std::string& why) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name, &raw, flags, nullptr);
+    out = raw;
+    if (rc != SQLITE_OK) {
+        why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return rc;
+    }
+    // Until the file has passed every check, closing it must not fold a write-ahead log into it: a file we
+    // reject is moved aside exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kOpenWaitMs);
+    return SQLITE_OK;
+}
+
+// Reads a store through a connection that cannot write, which is closed again when it returns.
+int readStore(const char* name, int flags, const std::string& shownName, PrefRows& rows, std::string& why) {
+    sqlite3* raw = nullptr;
+    int rc = openDb(name, flags | SQLITE_OPEN_READONLY, raw, why);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    bool empty = false;
+    if (rc == SQLITE_OK) {
+        rc = checkStore(raw, empty, why);
+    }
+    PrefRows loaded;
+    std::vector<std::string> skipped;
+    if (rc == SQLITE_OK && !empty) {
+        rc = loadRows(raw, shownName, loaded, skipped, why);
+    }
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    for (const std::string& line : skipped) {
+        Log::error(line);
+    }
+    rows = std::move(loaded);
+    return SQLITE_OK;
+}
+
+bool hasLog(const std::filesystem::path& file) {
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(wal, ec);
+    return !ec && size > 0;
+}
+
+// A URI naming `file`: everything but unreserved characters and slashes is percent-encoded, and an
+// absolute path gets an empty authority, so that a path starting "//" is not read as a host name.
+std::string fileUri(const std::filesystem::path& file) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string uri = file.is_absolute() ? "file://" : "file:";
+    for (const char c : file.string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hex[u >> 4];
+            uri += hex[u & 0xf];
+        }
+    }
+    return uri;
+}
+
+// A sound file that this run cannot write. A write-ahead store needs its -shm index even to be read, and
+// in a read-only folder or on a full disk that index cannot be made; when the log holds nothing, every
+// committed value is in the main file, and SQLite's immutable mode reads it without any index.
+PrefsOpenResult openReadOnly(const std::filesystem::path& file, PrefRows& rows, std::string& why) {
+    int rc = readStore(file.c_str(), 0, file.string(), rows, why);
+    const int code = rc & 0xff;
+    if ((code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && !hasLog(file)) {
+        rc = readStore((fileUri(file) + "?immutable=1").c_str(), SQLITE_OPEN_URI, file.string(), rows, why);
+    }
+    if (rc == SQLITE_OK) {
+        return PrefsOpenResult::ReadOnly;
+    }
+    return faultOf(rc) == Fault::Damage ? PrefsOpenResult::Damaged : PrefsOpenResult::Failed;
+}
+
 bool bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     if (text.size() > static_cast<std::size_t>(INT_MAX)) {
         return false;
@@ -236,52 +369,34 @@ PrefsFile& PrefsFile::operator=(PrefsFile&& other) noexcept {
 
 PrefsOpenResult PrefsFile::open(const std::filesystem::path& file, PrefRows& rows, std::string& why) {
     close();
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        why = "it is a folder, not a file";
+        return PrefsOpenResult::Damaged;
+    }
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = openDb(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, raw, why);
     Db db(raw);
-    const auto failed = [&rc] { return isFileFault(rc) ? PrefsOpenResult::Unusable : PrefsOpenResult::Failed; };
-    if (rc != SQLITE_OK) {
-        why = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return failed();
+    if (rc == SQLITE_OK && sqlite3_db_readonly(raw, "main") == 1) {
+        why = "the file is read-only";
+        rc = SQLITE_READONLY;
     }
-    // Until the file has passed every check, closing it must not fold a write-ahead log into it: a file we
-    // reject is moved aside exactly as it was found.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        why = "it can only be opened read-only";
-        return PrefsOpenResult::Unusable;
+    bool empty = false;
+    if (rc == SQLITE_OK) {
+        rc = checkStore(raw, empty, why);
     }
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-
-    if ((rc = quickCheck(raw, why)) != SQLITE_OK) {
-        return failed();
-    }
-    sqlite3_int64 objects = 0;
-    sqlite3_int64 applicationId = 0;
-    sqlite3_int64 version = 0;
-    if ((rc = queryInt(raw, "SELECT count(*) FROM sqlite_master", objects, why)) != SQLITE_OK ||
-        (rc = queryInt(raw, "PRAGMA application_id", applicationId, why)) != SQLITE_OK ||
-        (rc = queryInt(raw, "PRAGMA user_version", version, why)) != SQLITE_OK) {
-        return failed();
-    }
-    if (objects == 0 && applicationId == 0 && version == 0) {
-        if ((rc = exec(raw, kCreateSchema, why)) != SQLITE_OK) {
-            return failed();
-        }
-    } else if (applicationId != kApplicationId) {
-        why = "it is some other database, not a preference store";
-        return PrefsOpenResult::Unusable;
-    } else if (version != kSchemaVersion) {
-        why = "it has schema version " + std::to_string(version) + " where this game reads version " +
-              std::to_string(kSchemaVersion);
-        return PrefsOpenResult::Unusable;
+    // A lock that kept even reading out, past the open wait, keeps a read-only connection out as well.
+    const bool lockedOut = rc != SQLITE_OK && isLock(rc);
+    if (rc == SQLITE_OK && empty) {
+        rc = exec(raw, kCreateSchema, why);
     }
 
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
-    rc = prepare(raw, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", put, why);
+    if (rc == SQLITE_OK) {
+        rc = prepare(raw, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", put, why);
+    }
     if (rc == SQLITE_OK) {
         rc = prepare(raw, "DELETE FROM prefs WHERE key = ?1", erase, why);
     }
@@ -291,28 +406,50 @@ PrefsOpenResult PrefsFile::open(const std::filesystem::path& file, PrefRows& row
     Statement putStatement(put);
     Statement eraseStatement(erase);
     Statement eraseAllStatement(eraseAll);
-    if (rc != SQLITE_OK) {
+    if (rc == SQLITE_ERROR && put == nullptr) {
         why = "its prefs table is not ours (" + why + ")";
-        return failed();
     }
 
     PrefRows loaded;
     std::vector<std::string> skipped;
-    if ((rc = loadRows(raw, file.string(), loaded, skipped, why)) != SQLITE_OK) {
-        return failed();
+    if (rc == SQLITE_OK) {
+        rc = loadRows(raw, file.string(), loaded, skipped, why);
     }
-
     std::string mode;
-    if ((rc = queryText(raw, "PRAGMA journal_mode = WAL", mode, why)) != SQLITE_OK) {
-        return failed();
+    if (rc == SQLITE_OK) {
+        rc = queryText(raw, "PRAGMA journal_mode = WAL", mode, why);
+    }
+    if (rc == SQLITE_OK) {
+        rc = exec(raw, "PRAGMA synchronous = FULL", why);
+    }
+    if (rc != SQLITE_OK) {
+        switch (faultOf(rc)) {
+        case Fault::Damage:
+            return PrefsOpenResult::Damaged;
+        case Fault::Other:
+            return PrefsOpenResult::Failed;
+        case Fault::CannotWrite:
+            if (lockedOut) {
+                return PrefsOpenResult::Failed;
+            }
+            break;
+        }
+        putStatement.reset();
+        eraseStatement.reset();
+        eraseAllStatement.reset();
+        db.reset();
+        std::string readWhy;
+        const PrefsOpenResult read = openReadOnly(file, rows, readWhy);
+        if (read != PrefsOpenResult::ReadOnly) {
+            why = readWhy;
+        }
+        return read;
     }
     if (mode != "wal") {
         Log::info("prefs: " + file.string() + " cannot use a write-ahead log and stays in " + mode + " journal mode");
     }
-    if ((rc = exec(raw, "PRAGMA synchronous = FULL", why)) != SQLITE_OK) {
-        return failed();
-    }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(raw, kWriteWaitMs);
 
     for (const std::string& line : skipped) {
         Log::error(line);
@@ -332,52 +469,68 @@ void PrefsFile::close() {
     db_.reset();
 }
 
-bool PrefsFile::step(sqlite3_stmt* statement, std::string& why) {
+void PrefsFile::setLockWait(int milliseconds) {
+    assert(isOpen());
+    sqlite3_busy_timeout(db_.get(), milliseconds);
+}
+
+PrefsWriteResult PrefsFile::step(sqlite3_stmt* statement, std::string& why) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
         why = sqlite3_errmsg(db_.get());
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+    return writeResult(rc);
 }
 
-bool PrefsFile::put(std::string_view key, const PrefValue& value, std::string& why) {
+PrefsWriteResult PrefsFile::put(std::string_view key, const PrefValue& value, std::string& why) {
     assert(isOpen());
     if (!bindRow(put_.get(), key, value)) {
         why = "cannot bind the value (" + std::string(sqlite3_errmsg(db_.get())) + ")";
         sqlite3_clear_bindings(put_.get());
-        return false;
+        return PrefsWriteResult::Failed;
     }
     return step(put_.get(), why);
 }
 
-bool PrefsFile::erase(std::string_view key, std::string& why) {
+PrefsWriteResult PrefsFile::erase(std::string_view key, std::string& why) {
     assert(isOpen());
     if (!bindText(erase_.get(), 1, key)) {
         why = "cannot bind the key (" + std::string(sqlite3_errmsg(db_.get())) + ")";
         sqlite3_clear_bindings(erase_.get());
-        return false;
+        return PrefsWriteResult::Failed;
     }
     return step(erase_.get(), why);
 }
 
-bool PrefsFile::replaceAll(const PrefRows& rows, std::string& why) {
+PrefsWriteResult PrefsFile::writeRows(const PrefRows& rows, const PrefKeys& keys, bool everything, std::string& why) {
     assert(isOpen());
-    if (exec(db_.get(), "BEGIN IMMEDIATE", why) != SQLITE_OK) {
-        return false;
+    // Taking the write lock first is where another connection makes us wait, and nothing is written yet.
+    PrefsWriteResult result = writeResult(exec(db_.get(), "BEGIN IMMEDIATE", why));
+    if (result != PrefsWriteResult::Saved) {
+        return result;
     }
-    bool ok = step(eraseAll_.get(), why);
-    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
-        ok = put(it->first, it->second, why);
+    if (everything) {
+        result = step(eraseAll_.get(), why);
+        for (auto it = rows.begin(); result == PrefsWriteResult::Saved && it != rows.end(); ++it) {
+            result = put(it->first, it->second, why);
+        }
+    } else {
+        for (auto key = keys.begin(); result == PrefsWriteResult::Saved && key != keys.end(); ++key) {
+            const auto row = rows.find(*key);
+            result = row != rows.end() ? put(*key, row->second, why) : erase(*key, why);
+        }
     }
-    ok = ok && exec(db_.get(), "COMMIT", why) == SQLITE_OK;
+    if (result == PrefsWriteResult::Saved) {
+        result = writeResult(exec(db_.get(), "COMMIT", why));
+    }
     // A failed COMMIT may already have rolled back on its own; rolling back twice only reports an error.
-    if (!ok && sqlite3_get_autocommit(db_.get()) == 0) {
+    if (result != PrefsWriteResult::Saved && sqlite3_get_autocommit(db_.get()) == 0) {
         std::string ignored;
         exec(db_.get(), "ROLLBACK", ignored);
     }
-    return ok;
+    return result;
 }
 
 bool PrefsFile::checkpoint(std::string& why) {

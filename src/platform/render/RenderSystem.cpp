@@ -70,6 +70,7 @@ bool RenderSystem::openWindow(SDL_Window* window, bool vsync) {
     std::string error;
     auto context = gl::GlContext::createForWindow(window, vsync, error);
     everyFrame_ = true;
+    skipStill_ = true;
     return adopt(std::move(context), error);
 }
 
@@ -100,14 +101,40 @@ bool RenderSystem::hasVsync() const {
 
 void RenderSystem::setSamples(int samples) {
     samples_ = samples;
+    redraw_ = true;
     if (backend_ != nullptr) {
         backend_->setSamples(samples);
     }
 }
 
+void RenderSystem::setSkipStillFrames(bool skip) {
+    skipStill_ = skip;
+    redraw_ = true;
+}
+
+bool RenderSystem::isStill() {
+    const std::uint64_t now = signature_.compute(engine_, Screen::width(), Screen::height());
+    if (now != drawnSignature_ || redraw_) {
+        drawnSignature_ = now;
+        redraw_ = false;
+        settling_ = true;
+        return false;
+    }
+    if (settling_) {
+        settling_ = false;
+        return false;
+    }
+    return true;
+}
+
 void RenderSystem::render() {
-    if (everyFrame_) {
-        renderNow();
+    drewThisFrame_ = false;
+    if (!everyFrame_ || backend_ == nullptr || (skipStill_ && isStill())) {
+        return;
+    }
+    drewThisFrame_ = renderNow();
+    if (!drewThisFrame_) {
+        redraw_ = true; // a minimised window: draw as soon as there are pixels again
     }
 }
 

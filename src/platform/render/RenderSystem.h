@@ -5,8 +5,14 @@
 // them in phase 7 of the frame (after lateUpdate) through the GL backend in render/gl/.
 //
 // Two ways to run:
-//   - in the game window: openWindow() makes a GL 3.3 core context on it; every frame is drawn into
-//     the window's back buffer during the engine's render phase, and the window shows it with present().
+//   - in the game window: openWindow() makes a GL 3.3 core context on it; a frame is drawn into the
+//     window's back buffer during the engine's render phase, and the window shows it with present().
+//     A still frame is not drawn: when the frame's signature (FrameSignature.h: everything the renderer
+//     reads) equals that of the last drawn frame, the render phase draws nothing and drewThisFrame()
+//     says so, so the window neither swaps nor spends a core on redrawing the same picture. One more
+//     frame is drawn after the last change, so a display that shows frames one swap late (a
+//     compositor, more than two buffers) also ends on the still picture; redrawNextFrame() forces a
+//     frame (the window was exposed or resized).
 //   - headless: openOffscreen() makes the context on a hidden window of SDL's offscreen video driver
 //     (Mesa through EGL; no X server) and draws into a framebuffer of Screen's size. A headless run
 //     draws only when asked (renderNow, screenshots), since nobody sees the other frames; the state drawn
@@ -35,6 +41,7 @@
 // One RenderSystem is open at a time (current()); main thread only.
 
 #include "platform/core/Engine.h"
+#include "platform/render/FrameSignature.h"
 #include "platform/render/Texture.h"
 
 #include <cstddef>
@@ -85,7 +92,8 @@ public:
     /// Creates a window (hidden or shown per `flags`, SDL_WINDOW_OPENGL added) ready for openWindow(), its
     /// back buffer plain (multisampling happens in the renderer). nullptr with SDL's error when none opens.
     static SDL_Window* createWindow(const char* title, int width, int height, std::uint32_t flags);
-    /// Opens on the game's window (from createWindow), drawing every frame; vsync when asked and offered.
+    /// Opens on the game's window (from createWindow), drawing every frame that differs from the last drawn
+    /// one; vsync when asked and offered.
     /// False, with one log line, when no GL 3.3 core context can be had.
     bool openWindow(SDL_Window* window, bool vsync);
     /// Opens headless on SDL's `videoDriver` (when empty: SDL_VIDEODRIVER if set, else "offscreen"), drawing on
@@ -103,11 +111,17 @@ public:
 
     /// Draw in every frame's render phase (windows) or only on request (headless, the default).
     void setDrawEveryFrame(bool every) { everyFrame_ = every; }
+    /// While drawing every frame, skip frames that would look like the last drawn one (on for windows).
+    void setSkipStillFrames(bool skip);
+    /// The next render phase draws, still or not (an exposed or resized window).
+    void redrawNextFrame() { redraw_ = true; }
+    /// True when the last render phase drew a frame, so the window has one to show.
+    bool drewThisFrame() const { return drewThisFrame_; }
     /// Multisampling of the scene's geometry, window or headless: 4 by default, 0 for none (the UI is
     /// drawn without it, its edges being smooth in its images already).
     void setSamples(int samples);
 
-    /// The engine's phase 7: draws the frame when drawing every frame.
+    /// The engine's phase 7: draws the frame when drawing every frame, unless it is still (see above).
     void render() override;
     /// Draws the scenes' current state now; false when closed or the frame cannot be drawn.
     bool renderNow();
@@ -129,12 +143,20 @@ public:
 
 private:
     bool adopt(std::unique_ptr<gl::GlContext> context, const std::string& error);
+    bool isStill();
 
     Engine& engine_;
     std::unique_ptr<gl::GlRenderer> backend_;
     std::string failure_;
     bool everyFrame_ = false;
     int samples_ = 4;
+
+    bool skipStill_ = false;
+    FrameSignature signature_;
+    std::uint64_t drawnSignature_ = 0;
+    bool redraw_ = true;    ///< nothing drawn yet, or a redraw was asked for
+    bool settling_ = false; ///< the frame after a change is drawn once more
+    bool drewThisFrame_ = false;
 };
 
 /// Writes an image (rows bottom-up, as textures are) to a PNG file, top row first; false with one log line

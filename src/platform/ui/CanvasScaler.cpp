@@ -10,6 +10,12 @@
 
 namespace platform {
 
+float matchedScaleFactor(Vector2 screen, Vector2 reference, float match) {
+    // Blending the ratios' logarithms treats "twice as wide" and "half as high" as equal and opposite.
+    const float logWeighted = Mathf::lerp(std::log2(screen.x / reference.x), std::log2(screen.y / reference.y), match);
+    return std::exp2(logWeighted);
+}
+
 float CanvasScaler::scaleFactorFor(Vector2 screen) const {
     if (uiScaleMode == CanvasScaleMode::ConstantPixelSize) {
         return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
@@ -32,9 +38,7 @@ float CanvasScaler::scaleFactorFor(Vector2 screen) const {
     case ScreenMatchMode::MatchWidthOrHeight:
         break;
     }
-    // Blending the ratios' logarithms treats "twice as wide" and "half as high" as equal and opposite.
-    const float logWeighted = Mathf::lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight);
-    return std::exp2(logWeighted);
+    return matchedScaleFactor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 float CanvasScaler::scaleFactor() const {

@@ -16,6 +16,10 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 /// Which screen ratio ScaleWithScreenSize follows.
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
+/// The factor of MatchWidthOrHeight: the screen's width and height ratios to `reference` blended in log
+/// space by `match` (0 width, 1 height). The reference must be positive.
+float matchedScaleFactor(Vector2 screen, Vector2 reference, float match);
+
 /// The scale factor of the canvas on its object.
 class CanvasScaler : public Component {
 public:

@@ -79,7 +79,7 @@ TEST_F(AudioDeviceTest, SdlsThreadPlaysTheMixAtTheSourcesVolume) {
         sounding += std::abs(s) > 1e-3f ? 1 : 0;
     }
     EXPECT_GT(sounding, 2u * 4800) << "at least 0.05 s of sound on both sides";
-    EXPECT_NEAR(peak, audio_test::kToneAmplitude * 0.5f, 2e-3);
+    EXPECT_NEAR(peak, audio_test::kToneAmplitude * 0.5f * platform::AudioMixer::kHeadroom, 2e-3);
 }
 
 } // namespace

@@ -16,6 +16,9 @@ using platform::GameObject;
 namespace {
 
 constexpr int kRate = AudioMixer::kSampleRate;
+constexpr int kLatency = AudioMixer::kLatencyFrames;
+// A tone played at volume 1, as the mix gives it.
+const float kToneRms = audio_test::kToneAmplitude / std::sqrt(2.0f) * AudioMixer::kHeadroom;
 
 // Stereo frames rendered offline, with the measures the tests ask of them.
 struct Render {
@@ -66,14 +69,13 @@ protected:
 };
 
 TEST_F(AudioMixerTest, LevelFollowsTheSourceVolume) {
-    const float sineRms = audio_test::kToneAmplitude / std::sqrt(2.0f);
     for (float volume : {1.0f, 0.5f, 0.25f, 0.0f}) {
         SCOPED_TRACE(volume);
         source->setVolume(volume);
         playTone(0.5);
         const Render r = mix(0.5);
-        EXPECT_NEAR(r.rms(0, kRate / 4, 0), sineRms * volume, 1e-3);
-        EXPECT_NEAR(r.rms(0, kRate / 4, 1), sineRms * volume, 1e-3) << "a mono clip plays on both sides";
+        EXPECT_NEAR(r.rms(kLatency, kRate / 4, 0), kToneRms * volume, 1e-3);
+        EXPECT_NEAR(r.rms(kLatency, kRate / 4, 1), kToneRms * volume, 1e-3) << "a mono clip plays on both sides";
     }
 }
 
@@ -88,7 +90,7 @@ TEST_F(AudioMixerTest, MutedOrUnheardSourcesAreSilent) {
     EXPECT_EQ(mix(0.1).rms(0, kRate / 10), 0) << "listener off";
     platform::AudioListener::setEnabled(true);
     audio.publish();
-    EXPECT_GT(mix(0.1).rms(0, kRate / 10), 0.3f) << "the source went on unheard and is heard again";
+    EXPECT_GT(mix(0.1).rms(kLatency, kRate / 20), 0.9f * kToneRms) << "the source went on unheard and is heard again";
 }
 
 TEST_F(AudioMixerTest, PitchScalesTheRenderedDuration) {
@@ -102,7 +104,7 @@ TEST_F(AudioMixerTest, PitchScalesTheRenderedDuration) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << " at " << c.clipRate << " Hz");
         source->setPitch(c.pitch);
         playTone(0.5, c.clipRate);
-        EXPECT_NEAR(mix(1.5).soundingFrames(), c.expectedSeconds * kRate, 0.002 * kRate);
+        EXPECT_NEAR(mix(1.5).soundingFrames() - kLatency, c.expectedSeconds * kRate, 0.002 * kRate);
     }
 }
 
@@ -110,23 +112,23 @@ TEST_F(AudioMixerTest, ALoopKeepsSoundingAcrossTheEnd) {
     source->setLoop(true);
     playTone(0.1);
     const Render r = mix(0.5);
-    EXPECT_NEAR(r.rms(kRate * 4 / 10, kRate / 10), audio_test::kToneAmplitude / std::sqrt(2.0f), 1e-2);
+    EXPECT_NEAR(r.rms(kRate * 4 / 10, kRate / 10), kToneRms, 1e-2);
 }
 
 TEST_F(AudioMixerTest, RestartAndSeekResynchroniseTheMixersCursor) {
     playTone(0.5);
     mix(0.3);
     audio.publish(); // same generation: the mixer keeps its own cursor
-    EXPECT_NEAR(mix(0.5).soundingFrames(), 0.2 * kRate, 0.002 * kRate);
+    EXPECT_NEAR(mix(0.5).soundingFrames() - kLatency, 0.2 * kRate, 0.002 * kRate);
 
     source->play();
     audio.publish();
-    EXPECT_NEAR(mix(1.0).soundingFrames(), 0.5 * kRate, 0.002 * kRate) << "a restart plays the whole clip";
+    EXPECT_NEAR(mix(1.0).soundingFrames() - kLatency, 0.5 * kRate, 0.002 * kRate) << "a restart plays the whole clip";
 
     source->play();
     source->setTime(0.4f);
     audio.publish();
-    EXPECT_NEAR(mix(1.0).soundingFrames(), 0.1 * kRate, 0.002 * kRate) << "a seek jumps there";
+    EXPECT_NEAR(mix(1.0).soundingFrames() - kLatency, 0.1 * kRate, 0.002 * kRate) << "a seek jumps there";
 }
 
 TEST_F(AudioMixerTest, StoppedSourcesLeaveTheMix) {
@@ -134,14 +136,14 @@ TEST_F(AudioMixerTest, StoppedSourcesLeaveTheMix) {
     mix(0.1);
     source->stop();
     audio.publish();
-    EXPECT_EQ(mix(0.1).soundingFrames(), 0);
+    EXPECT_LE(mix(0.1).soundingFrames(), kLatency) << "what the limiter still held";
 }
 
 TEST_F(AudioMixerTest, TheFramePublishesInItsRenderPhase) {
     source->setClip(audio_test::tone("tone", 1.0));
     source->play();
     frames(1);
-    EXPECT_GT(mix(0.1).rms(0, kRate / 10), 0.3f);
+    EXPECT_GT(mix(0.1).rms(kLatency, kRate / 20), 0.9f * kToneRms);
 }
 
 TEST_F(AudioMixerTest, StereoClipsKeepTheirSides) {
@@ -153,7 +155,7 @@ TEST_F(AudioMixerTest, StereoClipsKeepTheirSides) {
     source->play();
     audio.publish();
     const Render r = mix(0.1);
-    EXPECT_NEAR(r.rms(0, kRate / 10, 0), 0.5f, 1e-4);
+    EXPECT_NEAR(r.rms(kLatency, kRate / 20, 0), 0.5f * AudioMixer::kHeadroom, 1e-4);
     EXPECT_EQ(r.rms(0, kRate / 10, 1), 0);
 }
 

@@ -5,31 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using prefs_test::errorLines;
 using prefs_test::readFile;
+using prefs_test::runSql;
 using prefs_test::TestDir;
 using prefs_test::withSuffix;
 using prefs_test::writeFile;
-
-std::vector<std::string> errorLines() {
-    std::vector<std::string> errors;
-    for (const LogLine& line : Log::lines()) {
-        if (line.kind == LogKind::Error) {
-            errors.push_back(line.text);
-        }
-    }
-    return errors;
-}
 
 std::string randomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -38,17 +30,6 @@ std::string randomBytes(std::size_t size, unsigned seed) {
         c = static_cast<char>(random() & 0xff);
     }
     return bytes;
-}
-
-// Runs SQL on a file through a plain SQLite connection, as another program (or a hand edit) would.
-void runSql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    EXPECT_EQ(rc, SQLITE_OK) << (message != nullptr ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
 }
 
 // A real store of several pages, closed cleanly so everything is in the main file.
@@ -186,6 +167,34 @@ TEST_F(PreferenceStoreFallbackTest, TheLogFilesOfABadStoreMoveWithIt) {
     // The -shm file is only an index SQLite rebuilds from the log, and it may already have done so.
     EXPECT_TRUE(fs::exists(withSuffix(file_, ".corrupt-1-shm")));
     EXPECT_EQ(errorLines().size(), 1u);
+}
+
+TEST_F(PreferenceStoreFallbackTest, ABadStoreWhoseLogCannotFollowItStaysInPlaceWithItsLog) {
+    // A name exactly as long as the file system allows once ".corrupt-1" is added: the store itself can be
+    // moved aside, its log (".corrupt-1-wal") cannot, so the first rename has to be undone.
+    const long nameMax = ::pathconf(dir_.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    const fs::path file = dir_ / std::string(static_cast<std::size_t>(nameMax) - 10, 'p');
+    const std::string bytes = randomBytes(4096, 21);
+    const std::string wal = randomBytes(5000, 22);
+    writeFile(file, bytes);
+    writeFile(withSuffix(file, "-wal"), wal);
+
+    PreferenceStore store;
+    EXPECT_FALSE(store.open(file));
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(readFile(withSuffix(file, "-wal")), wal);
+    EXPECT_FALSE(fs::exists(withSuffix(file, ".corrupt-1")));
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot be moved"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("keeping preferences in memory only"), std::string::npos) << errors[0];
+
+    store.setInt("Sound", 1);
+    EXPECT_EQ(store.getInt("Sound"), 1);
+    store.close();
+    EXPECT_EQ(readFile(file), bytes);
 }
 
 TEST_F(PreferenceStoreFallbackTest, AStoreMovedAsideEarlierIsNeverOverwritten) {

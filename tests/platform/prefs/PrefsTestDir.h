@@ -1,8 +1,13 @@
 #pragma once
 
-// Helpers the preference store tests share: a fresh temp folder per test and whole-file reads and writes.
+// Helpers the preference store tests share: a fresh temp folder per test, whole-file reads and writes,
+// the log's error lines, and plain SQLite connections that stand for another program using the file.
+
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,6 +71,56 @@ inline std::string readFile(const std::filesystem::path& file) {
 inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The text of every error line logged since the last Log::clear().
+inline std::vector<std::string> errorLines() {
+    std::vector<std::string> errors;
+    for (const LogLine& line : Log::lines()) {
+        if (line.kind == LogKind::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    return errors;
+}
+
+/// A plain SQLite connection to a store file, as another program (or a second copy of the game) has one.
+class SqlConnection {
+public:
+    explicit SqlConnection(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK) << file;
+    }
+    ~SqlConnection() { sqlite3_close(db_); }
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    /// Runs `sql` and expects it to succeed.
+    void run(const char* sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message != nullptr ? message : "");
+        sqlite3_free(message);
+    }
+    /// The text of the first column of the first row of `sql`; "(none)" when there is no row.
+    std::string text(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+        std::string result = "(none)";
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* value = sqlite3_column_text(statement, 0);
+            result = value != nullptr ? reinterpret_cast<const char*>(value) : "(null)";
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+/// Runs SQL on a file through a connection of its own, as a hand edit would.
+inline void runSql(const std::filesystem::path& file, const char* sql) {
+    SqlConnection(file).run(sql);
 }
 
 } // namespace platform::prefs_test

@@ -113,6 +113,31 @@ TEST_F(RenderUi, SlicedSpriteKeepsItsBorderAtPixelSize) {
     }
 }
 
+TEST_F(RenderUi, SlicedMiddleSqueezedToAPixelStaysAsSharpAsItsBorders) {
+    // A filtered 64 x 64 sprite: red in its four leftmost columns, green elsewhere; its 8-texel middle
+    // row is drawn one pixel tall. Minified eightfold, that row would come from a blurred mip level in
+    // which the red bleeds inward: a pale seam where the straight edge should be.
+    auto sprite = std::make_shared<platform::Texture>("test/seam", 64, 64, Color::green());
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            sprite->setPixel(x, y, Color::red());
+        }
+    }
+    sprite->setBorder({12, 28, 12, 28});
+    platform::TextureLibrary::add(sprite);
+    auto* image = add<platform::Image>("Squeezed", RectDef::at({0, 0}, {kWidth, 57}));
+    image->sprite = "test/seam";
+    image->type = platform::ImageType::Sliced;
+    const platform::TexturePtr frame = draw();
+    for (const int y : {20, 28, 36}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(frame->getPixel(1, y), Color::red());
+        const Color inside = frame->getPixel(6, y);
+        EXPECT_LT(inside.r, 0.02f) << "the middle row matches the rows of the borders beside it";
+        EXPECT_GT(inside.g, 0.98f);
+    }
+}
+
 TEST_F(RenderUi, TextSitsInItsRectByItsAlignment) {
     struct Case {
         platform::TextAnchor alignment;

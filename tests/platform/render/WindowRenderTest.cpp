@@ -19,11 +19,33 @@ class WindowRender : public render_test::RenderTest {
 protected:
     void TearDown() override {
         engine.clearAll();
+        if (windowed != nullptr) {
+            engine.removeSubsystem(windowed.get());
+        }
         windowed.reset();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         RenderTest::TearDown();
+    }
+
+    // A renderer on a hidden window, as the game window opens it; false when this machine has no GL.
+    bool openWindowed() {
+        renderer.reset(); // one open renderer at a time
+        window = platform::RenderSystem::createWindow("test", kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        if (window == nullptr) {
+            return false;
+        }
+        windowed = std::make_unique<platform::RenderSystem>(engine);
+        engine.addSubsystem(windowed.get());
+        return windowed->openWindow(window, false);
+    }
+
+    // Frames the window drew over `n` engine frames.
+    std::uint64_t drawnOver(int n) {
+        const std::uint64_t before = windowed->stats().frames;
+        frames(n);
+        return windowed->stats().frames - before;
     }
 
     SDL_Window* window = nullptr;
@@ -55,6 +77,34 @@ TEST_F(WindowRender, MultisampledSceneAndUiReachTheBackBuffer) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getPixel(5, kHeight / 2), Color::green());
     EXPECT_EQ(frame->getPixel(kWidth - 5, kHeight / 2), Color::red());
+}
+
+TEST_F(WindowRender, StillFramesAreNotDrawnAndAChangeIsDrawnTwice) {
+    if (!openWindowed()) {
+        GTEST_SKIP() << "no GL context on a window here: " << SDL_GetError();
+    }
+    addCamera(Color::blue());
+    const platform::MaterialPtr red = platform::makeMaterial("Red", platform::ShaderKind::Unlit, Color::red());
+    const platform::MeshPtr wall = render_test::quad(4, 4);
+    addMesh("Wall", wall, red);
+
+    EXPECT_EQ(drawnOver(1), 1u) << "the first frame";
+    EXPECT_EQ(drawnOver(1), 1u) << "once more after a change";
+    EXPECT_EQ(drawnOver(5), 0u) << "still frames";
+    EXPECT_FALSE(windowed->drewThisFrame());
+
+    red->setColor(Color::green());
+    EXPECT_EQ(drawnOver(4), 2u) << "a material change";
+    wall->setVertex(0, {-3, -3, 0});
+    EXPECT_EQ(drawnOver(4), 2u) << "a mesh edit";
+    windowed->redrawNextFrame();
+    frames(1);
+    EXPECT_TRUE(windowed->drewThisFrame()) << "an exposed window";
+    EXPECT_EQ(windowed->readFrame()->getPixel(kWidth / 2, kHeight / 2), Color::green());
+    EXPECT_EQ(drawnOver(4), 1u);
+
+    windowed->setSkipStillFrames(false);
+    EXPECT_EQ(drawnOver(3), 3u) << "drawing every frame on request";
 }
 
 } // namespace

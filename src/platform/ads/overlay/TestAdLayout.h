@@ -10,6 +10,10 @@
 
 namespace platform::ads {
 
+/// The overlay canvas's reference size and its match between width (0) and height (1), as the game's.
+inline constexpr Vector2 kOverlayReference{1080.0f, 1920.0f};
+inline constexpr float kOverlayMatch = 0.5f;
+
 /// Canvas units per density-independent pixel on the overlay's 1080 x 1920 canvas: a phone of that
 /// size is 360 dp wide, so a 320 x 50 banner spans most of the width, as it does on a phone.
 inline constexpr float kOverlayUnitsPerDp = 3.0f;

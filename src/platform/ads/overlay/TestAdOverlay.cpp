@@ -59,7 +59,7 @@ void TestAdOverlay::lateUpdate() {
 void TestAdOverlay::build() {
     Canvas& canvas = ui::makeCanvas(
         transform(), "TestAdCanvas",
-        {.sortingOrder = kSortingOrder, .referenceResolution = {1080.0f, 1920.0f}, .matchWidthOrHeight = 0.5f});
+        {.sortingOrder = kSortingOrder, .referenceResolution = kOverlayReference, .matchWidthOrHeight = kOverlayMatch});
     // Banners first, so a full-screen ad covers them as it does on a phone.
     banners_ = &ui::makeRect(canvas.transform(), "TestAdBanners", RectDef::stretch()).gameObject();
 
@@ -68,26 +68,31 @@ void TestAdOverlay::build() {
     panelImage_ = &panel;
     Transform& p = panel.transform();
 
-    ui::makeText(p, "TestAdTitle", RectDef::at({0.5f, 1.0f}, {960, 170}, {0, -260}),
+    // The panel says plainly that it is a test, and its two controls read as buttons: a press on
+    // "Click the ad" is the ad's click, "Close the ad" closes it.
+    ui::makeText(p, "TestAdTitle", RectDef::at({0.5f, 1.0f}, {960, 170}, {0, -330}),
                  {.text = "Test Ad", .fontSize = 120, .color = kInk, .bold = true});
-    kind_ = &ui::makeText(p, "TestAdKind", RectDef::at({0.5f, 1.0f}, {960, 120}, {0, -440}),
+    kind_ = &ui::makeText(p, "TestAdKind", RectDef::at({0.5f, 1.0f}, {960, 120}, {0, -500}),
                           {.fontSize = 80, .color = kInk});
+    ui::makeText(p, "TestAdNote", RectDef::centered({880, 200}, {0, 200}),
+                 {.text = "This is a test ad, not a real one.", .fontSize = 56, .color = kInk});
     Button& click =
-        ui::makeButton(p, "TestAdClick", RectDef::centered({780, 520}, {0, 40}),
-                       {.image = {.color = kCloud}, .label = "Tap the ad", .labelSize = 80, .labelColor = kInk});
+        ui::makeButton(p, "TestAdClick", RectDef::centered({780, 220}, {0, -60}),
+                       {.image = {.color = kCloud}, .label = "Click the ad", .labelSize = 76, .labelColor = kInk});
     click.onClick.bind(this, &TestAdOverlay::onClick);
     Button& finish =
-        ui::makeButton(p, "TestAdFinish", RectDef::centered({780, 200}, {0, -420}),
+        ui::makeButton(p, "TestAdFinish", RectDef::centered({780, 200}, {0, -360}),
                        {.image = {.color = kSun}, .label = "Watched to the end", .labelSize = 64, .labelColor = kInk});
     finish.onClick.bind(this, &TestAdOverlay::onFinish);
     finish_ = &finish.gameObject();
-    reward_ = &ui::makeText(p, "TestAdReward", RectDef::centered({900, 200}, {0, -420}),
+    reward_ = &ui::makeText(p, "TestAdReward", RectDef::centered({900, 200}, {0, -360}),
                             {.text = "Reward earned!", .fontSize = 80, .color = kInk, .bold = true})
                    .gameObject();
     unit_ =
         &ui::makeText(p, "TestAdUnit", RectDef::at({0.5f, 0.0f}, {1000, 90}, {0, 80}), {.fontSize = 40, .color = kInk});
-    Button& close = ui::makeButton(p, "TestAdClose", RectDef::at({1.0f, 1.0f}, {280, 170}, {-40, -40}),
-                                   {.image = {.color = kCloud}, .label = "Close", .labelSize = 72, .labelColor = kInk});
+    Button& close =
+        ui::makeButton(p, "TestAdClose", RectDef::at({1.0f, 1.0f}, {440, 170}, {-40, -40}),
+                       {.image = {.color = kCloud}, .label = "Close the ad", .labelSize = 60, .labelColor = kInk});
     close.onClick.bind(this, &TestAdOverlay::onClose);
     panel_->setActive(false);
 }

@@ -13,15 +13,16 @@
 //
 // The controls, by object name, do what the scenario commands `ad click|finish|close` do:
 //
-//     TestAdClick    the ad's body ("Tap the ad")        SimulatedAds::clickShownAd
+//     TestAdClick    "Click the ad", mid-screen          SimulatedAds::clickShownAd
 //     TestAdFinish   "Watched to the end" (rewarded)     SimulatedAds::finishShownAd
-//     TestAdClose    "Close", top right                  SimulatedAds::closeShownAd
+//     TestAdClose    "Close the ad", top right           SimulatedAds::closeShownAd
 //
-// The panel is "TestAdPanel" (with the texts TestAdTitle, TestAdKind, TestAdUnit and, once a rewarded
-// ad has paid, TestAdReward); banner strips are "TestAdBanner" objects under "TestAdBanners". Strips
-// let the pointer through: the simulated network has no banner taps, so a strip must not swallow a
-// press meant for the game. The overlay follows the network's state every frame (in lateUpdate) and at
-// once after its own controls act. Main thread only.
+// The panel is "TestAdPanel" (with the texts TestAdTitle "Test Ad", TestAdKind, TestAdNote "This is a
+// test ad, not a real one.", TestAdUnit and, once a rewarded ad has paid, TestAdReward); banner strips
+// are "TestAdBanner" objects under "TestAdBanners". Strips let the pointer through: the simulated
+// network has no banner taps, so a strip must not swallow a press meant for the game. The overlay
+// follows the network's state every frame (in lateUpdate) and at once after its own controls act.
+// Main thread only.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

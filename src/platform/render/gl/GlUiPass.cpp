@@ -124,8 +124,22 @@ void GlUiPass::addSliced(const UiDrawItem& item, const Frame& frame, const Textu
     const float ys[4] = {0, b.bottom * fitY / h, 1 - b.top * fitY / h, 1};
     const auto tw = static_cast<float>(sprite.width());
     const auto th = static_cast<float>(sprite.height());
-    const float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
-    const float vs[4] = {0, b.bottom / th, 1 - b.top / th, 1};
+    float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
+    float vs[4] = {0, b.bottom / th, 1 - b.top / th, 1};
+    // A middle squeezed below its texel size would be minified and sampled from a blurry mip level, so
+    // a sliver of middle shows as a pale seam beside the sharp borders. The middle only stretches, so a
+    // band of it one texel per pixel, around its centre, looks the same and stays on the sharp level.
+    const auto narrowMiddle = [](float(&cuts)[4], float onScreen, float texels) {
+        const float inTexture = (cuts[2] - cuts[1]) * texels;
+        if (onScreen < inTexture) {
+            const float centre = (cuts[1] + cuts[2]) * 0.5f;
+            const float half = std::max(onScreen, 0.0f) * 0.5f / texels;
+            cuts[1] = centre - half;
+            cuts[2] = centre + half;
+        }
+    };
+    narrowMiddle(us, (xs[2] - xs[1]) * w, tw);
+    narrowMiddle(vs, (ys[2] - ys[1]) * h, th);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const std::array<Vector2, 4> corners{frame.at(xs[col], ys[row]), frame.at(xs[col], ys[row + 1]),
