@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/ActivityChrome.h"
+#include "scenes/PlayTable.h"
 #include "shell/test.h"
 
 #include <string>
@@ -31,13 +32,16 @@ using platform::Vector3;
 
 namespace {
 
+using table::addLight;
+using table::addShadow;
+using table::litMaterial;
+using table::makeMeshObject;
+
 // The camera looks down at the slime from the front at 40 degrees, far enough that the dome (1 across)
 // fills about three quarters of a portrait screen's width.
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
-// The slime's scale as its deformer sees it (see buildWorld).
-constexpr float kDeformerScale = 10.0f;
 constexpr float kPressForce = 60.0f;
 // Soft peach behind everything, should any of it show past the backdrop.
 constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
@@ -67,49 +71,9 @@ constexpr PopPlace kPops[] = {
     {0.6f, -0.05f, {0.45f, 0.9f, 0.6f, 1.0f}, false},
 };
 
-GameObject* makeMeshObject(platform::Scene& scene, std::string name, Transform* parent, MeshPtr mesh,
-                           MaterialPtr material) {
-    GameObject* object = scene.createObject(std::move(name), parent);
-    object->addComponent<platform::MeshFilter>()->setSharedMesh(std::move(mesh));
-    object->addComponent<platform::MeshRenderer>()->setSharedMaterial(std::move(material));
-    return object;
-}
-
-MaterialPtr litMaterial(std::string name, Color color, float specular, float shininess, float rim = 0.15f) {
-    MaterialPtr material = platform::makeMaterial(std::move(name), ShaderKind::Lit, color);
-    material->setFloat("_Specular", specular);
-    material->setFloat("_Shininess", shininess);
-    material->setFloat("_Rim", rim);
-    return material;
-}
-
-void addLight(platform::Scene& scene, const char* name, Vector3 euler, Color color, float intensity) {
-    GameObject* object = scene.createObject(name);
-    object->transform().setEulerAngles(euler);
-    auto* light = object->addComponent<platform::Light>();
-    light->setColor(color);
-    light->setIntensity(intensity);
-}
-
-// A blurred dark disc on the table under something `across` wide.
-void addShadow(platform::Scene& scene, std::string name, Transform& parent, const MeshPtr& disc,
-               const MaterialPtr& material, float x, float z, float across) {
-    GameObject* shadow = makeMeshObject(scene, std::move(name), &parent, disc, material);
-    shadow->transform().setLocalPosition({x, 0.002f, z});
-    shadow->transform().setLocalScale({across, 1.0f, across});
-}
-
-// A slime a press dents, named `name`, under a "`name` stand". The deformer measures its push's fall-off
-// in its object's scaled units, with a soft core of 1: on a slime 1 across that reaches all of it. Scaled
-// up by kDeformerScale under a parent scaled down by as much, the slime keeps its size on the table while
-// a press dents only the part under the finger.
 GameObject* makeDentableSlime(platform::Scene& scene, const std::string& name, Transform& parent, MeshPtr mesh,
                               MaterialPtr material) {
-    GameObject* stand = scene.createObject(name + " stand", &parent);
-    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
-    GameObject* slime = makeMeshObject(scene, name, &stand->transform(), std::move(mesh), std::move(material));
-    slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
-    slime->addComponent<platform::MeshCollider>();
+    GameObject* slime = table::makeDentableSlime(scene, name, parent, std::move(mesh), std::move(material));
     slime->addComponent<MeshDeformer>();
     return slime;
 }
