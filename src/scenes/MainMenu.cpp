@@ -1,6 +1,7 @@
 #include "scenes/MainMenu.h"
 
 #include "ads/RewardedButton.h"
+#include "assets/SlimeMaterials.h"
 #include "assets/SpriteLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
@@ -25,11 +26,10 @@ namespace style = menu_style;
 namespace {
 
 // The slimes the play buttons hand to the activities: unicorn, rainbow, a spare one no button uses, butterfly.
+// They are the game's named slime materials themselves, so an activity that looks for the chosen slime by
+// identity (the guess game's verdict) finds it among its own.
 std::vector<platform::MaterialPtr> slimeMaterials() {
-    return {platform::makeMaterial("slime unicorn", platform::ShaderKind::Lit, style::kUnicorn),
-            platform::makeMaterial("slime rainbow", platform::ShaderKind::Lit, style::kRainbow),
-            platform::makeMaterial("slime spare", platform::ShaderKind::Lit, style::kGo),
-            platform::makeMaterial("slime butterfly", platform::ShaderKind::Lit, style::kButterfly)};
+    return {assets::finishedSlime(1), assets::finishedSlime(2), assets::finishedSlime(3), assets::finishedSlime(4)};
 }
 
 void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
