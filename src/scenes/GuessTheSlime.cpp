@@ -62,7 +62,7 @@ constexpr int kDomeResolution = 64;
 constexpr Place kHint{0.0f, 0.98f};
 constexpr float kPressForce = 60.0f;
 // Seconds of crunching before the slime inside shows.
-constexpr float kColorAppearTime = 2.0f;
+constexpr float kColorAppearTime = 3.0f;
 
 // The colours a revealed slime can get: the finished slimes of numbers 1 to 4, so whichever slime the
 // child chose can turn up.
@@ -176,9 +176,15 @@ void buildWorld(platform::Scene& scene, GameObject& activity, GuessCrunchSlime_T
     }
 
     GameObject* burst = scene.createObject("confetti", &root);
-    burst->transform().setLocalPosition({0.0f, 0.8f, 0.0f});
+    burst->transform().setLocalPosition({0.0f, 0.75f, -0.1f});
     auto* confetti = burst->addComponent<platform::ParticleSystem>();
     platform::configureConfetti(*confetti);
+    // Slower and thicker than the preset's: the whole burst stays over the table the camera sees, and
+    // rains down onto the slimes.
+    confetti->settings.startSpeed = {1.0f, 2.2f};
+    confetti->settings.startSize = {0.035f, 0.07f};
+    confetti->settings.bursts = {{0, 160}};
+    confetti->settings.gravityModifier = 0.25f;
     game.confetti = confetti;
 }
 
