@@ -49,7 +49,8 @@ struct LookRun {
 const LookRun kRuns[] = {{"look_consent", "", 540, 960},
                          {"look_menu", "", 540, 960},
                          {"look_menu", "tall", 540, 1170},
-                         {"slime_player_press", "", 540, 960}};
+                         {"slime_player_press", "", 540, 960},
+                         {"guess_round", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -67,6 +68,14 @@ constexpr Rgb kPlayerWall{247, 229, 243};
 constexpr struct { int x, y; } kFinger{270, 470};
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
 constexpr Rgb kInk{89, 38, 128};
+// Scene 12: the wall, a lit shell piece of the unicorn's colour, and the two slimes the round reveals
+// (the mint one, then the glittering unicorn one).
+constexpr Rgb kGuessWall{252, 228, 245};
+constexpr Rgb kUnicornPiece{246, 200, 243};
+constexpr Rgb kMintSlime{205, 239, 102};
+constexpr Rgb kUnicornSlimeLit{249, 191, 244};
+// The middle of the front left slime as the camera sees it (rows from the top).
+constexpr struct { int x, y; } kFrontLeftSlime{150, 555};
 constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
@@ -86,6 +95,9 @@ const std::vector<Shot>& shots() {
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
         {"slime_still.png", {{270, 150, kPlayerWall}, {20, 200, kPlayerWall}}},
+        {"guess_still.png", {{450, 80, kGuessWall}, {150, 380, kUnicornPiece}}},
+        {"guess_reveal.png", {{150, 560, kMintSlime}, {150, 380, kUnicornPiece}}},
+        {"guess_confetti.png", {{150, 560, kMintSlime}, {420, 600, kUnicornSlimeLit}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
@@ -251,6 +263,24 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
         EXPECT_GE(dent.nearShare, 0.5) << "the change is not under the finger: " << seen;
         EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
+    }
+    {
+        // The first reveal takes the shell off the crunched slime only: much of the picture changes, nearly
+        // all of it inside that slime's part of the screen (the hint's glitter twinkles a little meanwhile).
+        SCOPED_TRACE("guess reveal");
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "guess_still.png");
+        const Surface revealed = loadRgba(look / "guess_reveal.png");
+        ASSERT_TRUE(still && revealed) << IMG_GetError();
+        const Change reveal = changeBetween(*still, *revealed, kFrontLeftSlime.x, kFrontLeftSlime.y, 150);
+        const std::string seen = "changed " + std::to_string(reveal.pixels) + " pixels around " +
+                                 std::to_string(static_cast<int>(reveal.centreX)) + "," +
+                                 std::to_string(static_cast<int>(reveal.centreY)) + ", " +
+                                 std::to_string(static_cast<int>(reveal.nearShare * 100)) + "% near the slime";
+        EXPECT_GE(reveal.pixels, 20000) << seen;
+        EXPECT_GE(reveal.nearShare, 0.95) << seen;
+        EXPECT_LE(reveal.maxY, 700) << seen; // nothing below the front row
+        EXPECT_LE(reveal.maxX, 320) << seen; // nor in the right-hand slimes
     }
     fs::remove_all(work);
 }
