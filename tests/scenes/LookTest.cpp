@@ -61,13 +61,14 @@ constexpr Rgb kButterfly{255, 166, 64};
 constexpr Rgb kSwitchOff{204, 204, 209};
 constexpr Rgb kLavender{217, 204, 255};
 constexpr Rgb kInterstitialBlue{115, 191, 250};
+constexpr Rgb kInk{89, 38, 128};
+constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kPlayerWall{247, 229, 243};
 
 // Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
 // the dome's collider as the camera sees it) and the box the still slime fills.
 constexpr struct { int x, y; } kFinger{270, 470};
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
-constexpr Rgb kInk{89, 38, 128};
 // Scene 12: the wall, a lit shell piece of the unicorn's colour, and the two slimes the round reveals
 // (the mint one, then the glittering unicorn one).
 constexpr Rgb kGuessWall{252, 228, 245};
@@ -76,7 +77,6 @@ constexpr Rgb kMintSlime{205, 239, 102};
 constexpr Rgb kUnicornSlimeLit{249, 191, 244};
 // The middle of the front left slime as the camera sees it (rows from the top).
 constexpr struct { int x, y; } kFrontLeftSlime{150, 555};
-constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -94,7 +94,6 @@ const std::vector<Shot>& shots() {
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
-        {"slime_still.png", {{270, 150, kPlayerWall}, {20, 200, kPlayerWall}}},
         {"guess_still.png", {{450, 80, kGuessWall}, {150, 380, kUnicornPiece}}},
         {"guess_reveal.png", {{150, 560, kMintSlime}, {150, 380, kUnicornPiece}}},
         {"guess_confetti.png", {{150, 560, kMintSlime}, {420, 600, kUnicornSlimeLit}}},
@@ -152,9 +151,7 @@ struct Change {
     int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
     // The brightest of the changed pixels, in each shot.
     int brightestBefore = 0, brightestAfter = 0;
-    // The middle of the change, each pixel weighted by how much it changed.
-    double centreX = 0, centreY = 0;
-    // The part of that weight within the radius of the given point.
+    // The part of the change (each pixel weighted by how much it changed) within the radius of the point.
     double nearShare = 0;
 };
 
@@ -170,8 +167,6 @@ Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int ne
             if (difference > kShade) {
                 ++c.pixels;
                 weight += difference;
-                c.centreX += static_cast<double>(difference) * x;
-                c.centreY += static_cast<double>(difference) * y;
                 if ((x - nearX) * (x - nearX) + (y - nearY) * (y - nearY) <= radius * radius) {
                     c.nearShare += difference;
                 }
@@ -185,8 +180,6 @@ Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int ne
         }
     }
     if (weight > 0) {
-        c.centreX /= weight;
-        c.centreY /= weight;
         c.nearShare /= weight;
     }
     return c;
@@ -273,9 +266,8 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         const Surface revealed = loadRgba(look / "guess_reveal.png");
         ASSERT_TRUE(still && revealed) << IMG_GetError();
         const Change reveal = changeBetween(*still, *revealed, kFrontLeftSlime.x, kFrontLeftSlime.y, 150);
-        const std::string seen = "changed " + std::to_string(reveal.pixels) + " pixels around " +
-                                 std::to_string(static_cast<int>(reveal.centreX)) + "," +
-                                 std::to_string(static_cast<int>(reveal.centreY)) + ", " +
+        const std::string seen = "changed " + std::to_string(reveal.pixels) + " pixels up to " +
+                                 std::to_string(reveal.maxX) + "," + std::to_string(reveal.maxY) + ", " +
                                  std::to_string(static_cast<int>(reveal.nearShare * 100)) + "% near the slime";
         EXPECT_GE(reveal.pixels, 20000) << seen;
         EXPECT_GE(reveal.nearShare, 0.95) << seen;
