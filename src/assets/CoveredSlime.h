@@ -25,7 +25,7 @@ struct CoverPiece {
     std::uint32_t seed = 0;
 };
 
-/// The pieces that cover `dome`: about 27 for the default dome, rim first, top last. The seeds repeat over
+/// The pieces that cover `dome`: 30 of them, rim first, top last. The seeds repeat over
 /// `shapes` piece shapes, so a scene can share that many meshes among all its pieces.
 std::vector<CoverPiece> coverPieces(const SlimeDomeDef& dome = {}, int shapes = 6);
 
