@@ -32,7 +32,6 @@ using platform::MeshPtr;
 using platform::ShaderKind;
 using platform::Transform;
 using platform::Vector3;
-using table::addLight;
 using table::addShadow;
 using table::litMaterial;
 using table::makeMeshObject;
@@ -47,7 +46,10 @@ constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
 constexpr Color kWallTop{0.93f, 0.82f, 1.0f, 1.0f};
 constexpr Color kWallBottom{1.0f, 0.88f, 0.93f, 1.0f};
 constexpr Color kShadow{0.35f, 0.2f, 0.35f, 0.38f};
-constexpr Color kWallGlow{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr table::WallGlow kGlows[] = {
+    {-1.0f, 0.6f, 0.5f}, {-0.3f, 0.85f, 0.35f}, {0.45f, 0.65f, 0.55f}, {1.1f, 0.85f, 0.4f}};
+// Wide enough that the table's sides stay out of a landscape window's view, as in the slime player.
+constexpr float kTableWidth = 8.0f;
 
 // The slimes, as (x, z) on the table: slime index 0 and 1 at the front, 2 and 3 behind.
 struct Place {
@@ -68,32 +70,6 @@ constexpr float kColorAppearTime = 3.0f;
 // child chose can turn up.
 std::vector<MaterialPtr> finishedSlimes() {
     return {assets::finishedSlime(1), assets::finishedSlime(2), assets::finishedSlime(3), assets::finishedSlime(4)};
-}
-
-void buildBackdrop(platform::Scene& scene, Transform& root, const MeshPtr& disc) {
-    GameObject* backdrop = makeMeshObject(scene, "backdrop", &root, assets::makeBackdrop(kWallTop, kWallBottom),
-                                          platform::makeMaterial("wall", ShaderKind::Unlit));
-    backdrop->transform().setLocalPosition({0.0f, 1.2f, 1.9f});
-    backdrop->transform().setLocalScale({7.0f, 3.6f, 1.0f});
-    const MaterialPtr glow = platform::makeMaterial("wall glow", ShaderKind::Transparent, kWallGlow);
-    constexpr struct {
-        float x, y, size;
-    } kGlows[] = {{-1.0f, 0.6f, 0.5f}, {-0.3f, 0.85f, 0.35f}, {0.45f, 0.65f, 0.55f}, {1.1f, 0.85f, 0.4f}};
-    int number = 1;
-    for (const auto& g : kGlows) {
-        GameObject* spot = makeMeshObject(scene, "wall glow " + std::to_string(number++), &root, disc, glow);
-        spot->transform().setLocalPosition({g.x, g.y, 1.88f});
-        spot->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the disc faces up; turn it to the camera
-        spot->transform().setLocalScale({g.size, 1.0f, g.size});
-    }
-
-    assets::registerDressingTextures();
-    MaterialPtr wood = litMaterial("table wood", Color::white(), 0.12f, 10.0f, 0.05f);
-    wood->setMainTexture(std::string(assets::kWoodTexture));
-    wood->setMainTextureScale({1.5f, 1.5f});
-    GameObject* tableTop = makeMeshObject(
-        scene, "table", &root, assets::makeTableTop({.width = 4.2f, .depth = 3.8f, .cornerRadius = 0.3f}), wood);
-    tableTop->transform().setLocalPosition({0.0f, 0.0f, 0.3f});
 }
 
 // One covered slime: the dome that can be dented, and its shell of pieces named for the controller.
@@ -153,7 +129,8 @@ void buildWorld(platform::Scene& scene, GameObject& activity, GuessCrunchSlime_T
     Transform& root = activity.transform();
     const MeshPtr disc = assets::makeContactShadow();
     const MaterialPtr shadow = platform::makeMaterial("contact shadow", ShaderKind::Transparent, kShadow);
-    buildBackdrop(scene, root, disc);
+    table::addBackdrop(scene, root, {.top = kWallTop, .bottom = kWallBottom, .z = 1.9f, .glows = kGlows}, disc);
+    table::addWoodTable(scene, root, kTableWidth, 3.8f, 0.3f);
 
     const MeshPtr dome = assets::makeSlimeDome({.resolution = kDomeResolution});
     std::vector<MeshPtr> pieceMeshes;
@@ -211,13 +188,7 @@ platform::AudioSource* makeSource(platform::Scene& scene, GameObject& owner, std
 } // namespace
 
 void buildGuessTheSlime(platform::Scene& scene) {
-    GameObject* camera = scene.createObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->transform().setPosition(kCameraPosition);
-    camera->transform().setEulerAngles({kCameraTilt, 0.0f, 0.0f});
-    auto* eye = camera->addComponent<platform::Camera>();
-    eye->setFieldOfView(kCameraFieldOfView);
-    eye->setBackgroundColor(kBackground);
+    GameObject* camera = table::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView, kBackground);
     // The input is made before the world so the world can list the pieces it colours; its awake (which
     // colours them) runs when the scene is built, after the builder has filled that list.
     auto* input = camera->addComponent<Tesk_MeshDeformerInput>();
@@ -226,9 +197,7 @@ void buildGuessTheSlime(platform::Scene& scene) {
     input->slime = makeSource(scene, *camera, "slime sound", "slime");
     input->crunch = makeSource(scene, *camera, "crunch sound", "crusher1");
 
-    addLight(scene, "Key Light", {50.0f, 30.0f, 0.0f}, {1.0f, 0.97f, 0.92f, 1.0f}, 0.85f);
-    addLight(scene, "Fill Light", {20.0f, -60.0f, 0.0f}, {0.85f, 0.85f, 1.0f, 1.0f}, 0.3f);
-    addLight(scene, "Rim Light", {10.0f, -140.0f, 0.0f}, {1.0f, 0.95f, 1.0f, 1.0f}, 0.5f);
+    table::addTableLights(scene);
 
     GameObject* activity = scene.createObject("activity");
     auto* game = scene.createObject("GuessCrunchSlime", &activity->transform())->addComponent<GuessCrunchSlime_Tesk>();

@@ -32,7 +32,6 @@ using platform::Vector3;
 
 namespace {
 
-using table::addLight;
 using table::addShadow;
 using table::litMaterial;
 using table::makeMeshObject;
@@ -52,12 +51,8 @@ constexpr Color kWallBottom{1.0f, 0.86f, 0.9f, 1.0f};
 constexpr Color kShadow{0.35f, 0.2f, 0.35f, 0.38f};
 constexpr Color kBallStripe{1.0f, 0.97f, 0.9f, 1.0f};
 // Soft round glows on the wall, as out-of-focus lights behind a table.
-constexpr Color kWallGlow{1.0f, 1.0f, 1.0f, 0.6f};
-struct Glow {
-    float x, y, size;
-};
-constexpr Glow kGlows[] = {{-1.1f, 0.75f, 0.55f}, {-0.35f, 0.95f, 0.35f}, {0.35f, 0.7f, 0.6f},
-                           {1.15f, 0.9f, 0.45f},  {-1.6f, 0.35f, 0.4f},   {1.55f, 0.4f, 0.35f}};
+constexpr table::WallGlow kGlows[] = {{-1.1f, 0.75f, 0.55f}, {-0.35f, 0.95f, 0.35f}, {0.35f, 0.7f, 0.6f},
+                                      {1.15f, 0.9f, 0.45f},  {-1.6f, 0.35f, 0.4f},   {1.55f, 0.4f, 0.35f}};
 
 // Where the pop toys rest, as (x, z) on the table; their centres sit 0.054 up, the spinner's lowest bob.
 constexpr float kPopRadius = 0.054f;
@@ -92,29 +87,8 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     const MeshPtr shadowDisc = assets::makeContactShadow();
     const MaterialPtr shadow = platform::makeMaterial("contact shadow", ShaderKind::Transparent, kShadow);
 
-    GameObject* backdrop = makeMeshObject(scene, "backdrop", &root, assets::makeBackdrop(kWallTop, kWallBottom),
-                                          platform::makeMaterial("wall", ShaderKind::Unlit));
-    backdrop->transform().setLocalPosition({0.0f, 1.2f, 1.7f});
-    // Wide enough for a landscape window too.
-    backdrop->transform().setLocalScale({14.0f, 3.6f, 1.0f});
-
-    const MaterialPtr glow = platform::makeMaterial("wall glow", ShaderKind::Transparent, kWallGlow);
-    int glowNumber = 1;
-    for (const Glow& g : kGlows) {
-        GameObject* spot = makeMeshObject(scene, "wall glow " + std::to_string(glowNumber++), &root, shadowDisc, glow);
-        spot->transform().setLocalPosition({g.x, g.y, 1.68f});
-        spot->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the disc faces up; turn it to the camera
-        spot->transform().setLocalScale({g.size, 1.0f, g.size});
-    }
-
-    assets::registerDressingTextures();
-    MaterialPtr wood = litMaterial("table wood", Color::white(), 0.12f, 10.0f, 0.05f);
-    wood->setMainTexture(std::string(assets::kWoodTexture));
-    // Planks about 0.48 wide and 2.8 long, however wide the table.
-    wood->setMainTextureScale({kTableWidth / 2.8f, 1.5f});
-    GameObject* table = makeMeshObject(
-        scene, "table", &root, assets::makeTableTop({.width = kTableWidth, .depth = 3.6f, .cornerRadius = 0.3f}), wood);
-    table->transform().setLocalPosition({0.0f, 0.0f, 0.1f});
+    table::addBackdrop(scene, root, {.top = kWallTop, .bottom = kWallBottom, .z = 1.7f, .glows = kGlows}, shadowDisc);
+    table::addWoodTable(scene, root, kTableWidth, 3.6f, 0.1f);
 
     // The slime: the dome, pressed through its mesh collider.
     addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
@@ -157,22 +131,13 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
 } // namespace
 
 void buildSlimePlayer(platform::Scene& scene) {
-    GameObject* camera = scene.createObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->transform().setPosition(kCameraPosition);
-    camera->transform().setEulerAngles({kCameraTilt, 0.0f, 0.0f});
-    auto* eye = camera->addComponent<platform::Camera>();
-    eye->setFieldOfView(kCameraFieldOfView);
-    eye->setBackgroundColor(kBackground);
+    GameObject* camera = table::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView, kBackground);
     // A firmer push than the default, for the dent to read at phone size on a slime this big in the
     // deformer's units.
     camera->addComponent<MeshDeformerInput>()->force = kPressForce;
     camera->addComponent<Tesk_MultiTouch>()->singletouch = false;
 
-    // Key from above-front left, a cool fill from the right, and a rim from behind for the slime's edge.
-    addLight(scene, "Key Light", {50.0f, 30.0f, 0.0f}, {1.0f, 0.97f, 0.92f, 1.0f}, 0.85f);
-    addLight(scene, "Fill Light", {20.0f, -60.0f, 0.0f}, {0.85f, 0.85f, 1.0f, 1.0f}, 0.3f);
-    addLight(scene, "Rim Light", {10.0f, -140.0f, 0.0f}, {1.0f, 0.95f, 1.0f, 1.0f}, 0.5f);
+    table::addTableLights(scene);
 
     GameObject* activity = scene.createObject("activity");
     buildWorld(scene, *activity);
