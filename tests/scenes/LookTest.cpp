@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -258,21 +259,25 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
     }
     {
-        // The first reveal takes the shell off the crunched slime only: much of the picture changes, nearly
-        // all of it inside that slime's part of the screen (the hint's glitter twinkles a little meanwhile).
-        SCOPED_TRACE("guess reveal");
+        // Rubbing the front left shell tumbles its pieces, and the first reveal takes that shell off: each
+        // changes much of the picture, nearly all of it inside that slime's part of the screen (the
+        // hint's glitter twinkles a little meanwhile).
         const fs::path look = work / "scenario-data" / "look";
         const Surface still = loadRgba(look / "guess_still.png");
-        const Surface revealed = loadRgba(look / "guess_reveal.png");
-        ASSERT_TRUE(still && revealed) << IMG_GetError();
-        const Change reveal = changeBetween(*still, *revealed, kFrontLeftSlime.x, kFrontLeftSlime.y, 150);
-        const std::string seen = "changed " + std::to_string(reveal.pixels) + " pixels up to " +
-                                 std::to_string(reveal.maxX) + "," + std::to_string(reveal.maxY) + ", " +
-                                 std::to_string(static_cast<int>(reveal.nearShare * 100)) + "% near the slime";
-        EXPECT_GE(reveal.pixels, 20000) << seen;
-        EXPECT_GE(reveal.nearShare, 0.95) << seen;
-        EXPECT_LE(reveal.maxY, 700) << seen; // nothing below the front row
-        EXPECT_LE(reveal.maxX, 320) << seen; // nor in the right-hand slimes
+        ASSERT_TRUE(still) << IMG_GetError();
+        for (const auto& [file, least] : {std::pair{"guess_crunch.png", 5000}, std::pair{"guess_reveal.png", 20000}}) {
+            SCOPED_TRACE(file);
+            const Surface after = loadRgba(look / file);
+            ASSERT_TRUE(after) << IMG_GetError();
+            const Change change = changeBetween(*still, *after, kFrontLeftSlime.x, kFrontLeftSlime.y, 150);
+            const std::string seen = "changed " + std::to_string(change.pixels) + " pixels up to " +
+                                     std::to_string(change.maxX) + "," + std::to_string(change.maxY) + ", " +
+                                     std::to_string(static_cast<int>(change.nearShare * 100)) + "% near the slime";
+            EXPECT_GE(change.pixels, least) << seen;
+            EXPECT_GE(change.nearShare, 0.95) << seen;
+            EXPECT_LE(change.maxY, 700) << seen; // nothing below the front row
+            EXPECT_LE(change.maxX, 320) << seen; // nor in the right-hand slimes
+        }
     }
     fs::remove_all(work);
 }
