@@ -25,11 +25,11 @@ namespace style = menu_style;
 
 namespace {
 
-// The slimes the play buttons hand to the activities, the wet finished slimes of the workshops: unicorn,
-// rainbow, a spare one no button uses (the player's mint slime), butterfly.
+// The slimes the play buttons hand to the activities: unicorn, rainbow, a spare one no button uses, butterfly.
+// They are the game's named slime materials themselves, so an activity that looks for the chosen slime by
+// identity (the guess game's verdict) finds it among its own.
 std::vector<platform::MaterialPtr> slimeMaterials() {
-    return {assets::slimeMaterial(assets::kUnicornSlime), assets::slimeMaterial(assets::kRainbowSlime),
-            assets::slimeMaterial(assets::kPlayerSlime), assets::slimeMaterial(assets::kButterflySlime)};
+    return {assets::finishedSlime(1), assets::finishedSlime(2), assets::finishedSlime(3), assets::finishedSlime(4)};
 }
 
 void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {

@@ -2,6 +2,7 @@
 
 #include "scenes/ActivityPlaceholder.h"
 #include "scenes/FirstScene.h"
+#include "scenes/GuessTheSlime.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/SlimePlayer.h"
@@ -24,7 +25,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"poke slime", activityPlaceholder({"Poke Slime", menu_style::kButterfly})},
         {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},
         {"racket slime", activityPlaceholder({"Racket Slime", menu_style::kButterfly})},
-        {"guess the slime", activityPlaceholder({"Guess the Slime", menu_style::kUnicorn})},
+        {"guess the slime", buildGuessTheSlime},
         {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
     };
 }

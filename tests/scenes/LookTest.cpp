@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -49,7 +50,8 @@ struct LookRun {
 const LookRun kRuns[] = {{"look_consent", "", 540, 960},
                          {"look_menu", "", 540, 960},
                          {"look_menu", "tall", 540, 1170},
-                         {"slime_player_press", "", 540, 960}};
+                         {"slime_player_press", "", 540, 960},
+                         {"guess_round", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -68,6 +70,14 @@ constexpr Rgb kPlayerWall{247, 229, 243};
 // the dome's collider as the camera sees it) and the box the still slime fills.
 constexpr struct { int x, y; } kFinger{270, 470};
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
+// Scene 12: the wall, a lit shell piece of the unicorn's colour, and the two slimes the round reveals
+// (the mint one, then the glittering unicorn one).
+constexpr Rgb kGuessWall{252, 228, 245};
+constexpr Rgb kUnicornPiece{246, 200, 243};
+constexpr Rgb kMintSlime{205, 239, 102};
+constexpr Rgb kUnicornSlimeLit{249, 191, 244};
+// The middle of the front left slime as the camera sees it (rows from the top).
+constexpr struct { int x, y; } kFrontLeftSlime{150, 555};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -85,6 +95,9 @@ const std::vector<Shot>& shots() {
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
+        {"guess_still.png", {{450, 80, kGuessWall}, {150, 380, kUnicornPiece}}},
+        {"guess_reveal.png", {{150, 560, kMintSlime}, {150, 380, kUnicornPiece}}},
+        {"guess_confetti.png", {{150, 560, kMintSlime}, {420, 600, kUnicornSlimeLit}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
@@ -244,6 +257,27 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
         EXPECT_GE(dent.nearShare, 0.5) << "the change is not under the finger: " << seen;
         EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
+    }
+    {
+        // Rubbing the front left shell tumbles its pieces, and the first reveal takes that shell off: each
+        // changes much of the picture, nearly all of it inside that slime's part of the screen (the
+        // hint's glitter twinkles a little meanwhile).
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "guess_still.png");
+        ASSERT_TRUE(still) << IMG_GetError();
+        for (const auto& [file, least] : {std::pair{"guess_crunch.png", 5000}, std::pair{"guess_reveal.png", 20000}}) {
+            SCOPED_TRACE(file);
+            const Surface after = loadRgba(look / file);
+            ASSERT_TRUE(after) << IMG_GetError();
+            const Change change = changeBetween(*still, *after, kFrontLeftSlime.x, kFrontLeftSlime.y, 150);
+            const std::string seen = "changed " + std::to_string(change.pixels) + " pixels up to " +
+                                     std::to_string(change.maxX) + "," + std::to_string(change.maxY) + ", " +
+                                     std::to_string(static_cast<int>(change.nearShare * 100)) + "% near the slime";
+            EXPECT_GE(change.pixels, least) << seen;
+            EXPECT_GE(change.nearShare, 0.95) << seen;
+            EXPECT_LE(change.maxY, 700) << seen; // nothing below the front row
+            EXPECT_LE(change.maxX, 320) << seen; // nor in the right-hand slimes
+        }
     }
     fs::remove_all(work);
 }
