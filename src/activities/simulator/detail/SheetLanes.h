@@ -6,7 +6,6 @@
 // unaligned; the sheet pads its columns to whole blocks of four.
 
 #include <cstdint>
-#include <cstring>
 
 namespace slime::detail::lanes {
 
@@ -14,14 +13,17 @@ inline constexpr int kLanes = 4;
 using F4 = float __attribute__((vector_size(16)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
 
+// Loads and stores go through a float vector type aligned like a float: typed accesses, so the
+// compiler knows a store into a float array leaves the sheet's pointers and sizes alone (a memcpy
+// store may alias anything and made every loop reload them).
+using F4Unaligned = float __attribute__((vector_size(16), aligned(4)));
+
 [[gnu::always_inline]] inline F4 load(const float* p) {
-    F4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return *reinterpret_cast<const F4Unaligned*>(p);
 }
 
 [[gnu::always_inline]] inline void store(float* p, F4 v) {
-    std::memcpy(p, &v, sizeof v);
+    *reinterpret_cast<F4Unaligned*>(p) = v;
 }
 
 [[gnu::always_inline]] inline F4 splat(float x) {
