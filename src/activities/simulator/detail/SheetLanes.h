@@ -1,70 +1,115 @@
 #pragma once
 
-// Four-lane float arithmetic for the spring sheet's column passes, on the compiler's vector extensions
-// (GCC and Clang): one SSE instruction per operation on x86-64's baseline, one NEON instruction on ARM.
-// The auto-vectoriser leaves these loops scalar at -O2, so they say it outright. Loads and stores are
-// unaligned; the sheet pads its columns to whole blocks of four.
+// Float lanes for the spring sheet's column passes, on the compiler's vector extensions (GCC and
+// Clang). F4 is one SSE register on x86-64's baseline (one NEON register on ARM); F8 is one AVX2
+// register, used only inside functions compiled for AVX2 and chosen at run time. The same source
+// serves both: the passes are templates on the lane type. Without fused multiply-add the two give
+// the same results bit for bit (each lane does the same IEEE operations).
+//
+// Loads and stores are unaligned and typed (a float vector aligned like a float), so the compiler
+// knows a store into a float array leaves pointers and sizes alone. The sheet pads its columns to
+// whole blocks of kMaxLanes.
 
 #include <cstdint>
 
+// The lane helpers are always inlined into the passes, so the ABI of passing AVX vectors between
+// functions compiled with and without AVX never arises.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace slime::detail::lanes {
 
-inline constexpr int kLanes = 4;
+inline constexpr int kMaxLanes = 8;
+
 using F4 = float __attribute__((vector_size(16)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
-
-// Loads and stores go through a float vector type aligned like a float: typed accesses, so the
-// compiler knows a store into a float array leaves the sheet's pointers and sizes alone (a memcpy
-// store may alias anything and made every loop reload them).
+using F8 = float __attribute__((vector_size(32)));
+using I8 = std::int32_t __attribute__((vector_size(32)));
 using F4Unaligned = float __attribute__((vector_size(16), aligned(4)));
+using F8Unaligned = float __attribute__((vector_size(32), aligned(4)));
 
-[[gnu::always_inline]] inline F4 load(const float* p) {
-    return *reinterpret_cast<const F4Unaligned*>(p);
+template <class V>
+struct Traits;
+template <>
+struct Traits<F4> {
+    using Mask = I4;
+    using Unaligned = F4Unaligned;
+    static constexpr int kLanes = 4;
+};
+template <>
+struct Traits<F8> {
+    using Mask = I8;
+    using Unaligned = F8Unaligned;
+    static constexpr int kLanes = 8;
+};
+
+template <class V>
+[[gnu::always_inline]] inline V load(const float* p) {
+    return *reinterpret_cast<const typename Traits<V>::Unaligned*>(p);
 }
 
-[[gnu::always_inline]] inline void store(float* p, F4 v) {
-    *reinterpret_cast<F4Unaligned*>(p) = v;
+template <class V>
+[[gnu::always_inline]] inline void store(float* p, V v) {
+    *reinterpret_cast<typename Traits<V>::Unaligned*>(p) = v;
 }
 
-[[gnu::always_inline]] inline F4 splat(float x) {
-    return F4{} + x;
+template <class V>
+[[gnu::always_inline]] inline V splat(float x) {
+    return V{} + x;
 }
 
 /// The same bits read as integers.
-[[gnu::always_inline]] inline I4 bits(F4 v) {
-    return reinterpret_cast<I4>(v);
+template <class V>
+[[gnu::always_inline]] inline typename Traits<V>::Mask bits(V v) {
+    return reinterpret_cast<typename Traits<V>::Mask>(v);
 }
 
 /// The same bits read as floats.
-[[gnu::always_inline]] inline F4 floats(I4 v) {
-    return reinterpret_cast<F4>(v);
+template <class V, class M>
+[[gnu::always_inline]] inline V floats(M m) {
+    return reinterpret_cast<V>(m);
 }
 
 /// v where the mask lane is set (all ones), else 0.
-[[gnu::always_inline]] inline F4 keepIf(I4 mask, F4 v) {
-    return floats(mask & bits(v));
+template <class V, class M>
+[[gnu::always_inline]] inline V keepIf(M mask, V v) {
+    return floats<V>(mask & bits(v));
 }
 
 /// a where the mask lane is set, else b.
-[[gnu::always_inline]] inline F4 select(I4 mask, F4 a, F4 b) {
-    return floats((mask & bits(a)) | (~mask & bits(b)));
+template <class V, class M>
+[[gnu::always_inline]] inline V select(M mask, V a, V b) {
+    return floats<V>((mask & bits(a)) | (~mask & bits(b)));
 }
 
 /// |v| per lane.
-[[gnu::always_inline]] inline F4 abs(F4 v) {
-    return floats(bits(v) & 0x7fffffff);
+template <class V>
+[[gnu::always_inline]] inline V abs(V v) {
+    return floats<V>(bits(v) & 0x7fffffff);
 }
 
 /// The sheet's reciprocal square root of z > 0: the integer estimate 0x5F375A86 - (bits >> 1) and one
 /// Newton step, as the sheet's fast square root uses it (about 0.2 percent at worst).
-[[gnu::always_inline]] inline F4 fastReciprocalSqrt(F4 z) {
-    const F4 y = floats(0x5F375A86 - (bits(z) >> 1));
+template <class V>
+[[gnu::always_inline]] inline V fastReciprocalSqrt(V z) {
+    const V y = floats<V>(0x5F375A86 - (bits(z) >> 1));
     return y * (1.5f - 0.5f * z * y * y);
 }
 
 /// True in any lane.
-[[gnu::always_inline]] inline bool any(I4 mask) {
-    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+template <class M>
+[[gnu::always_inline]] inline bool any(M mask) {
+    std::int32_t all = 0;
+    for (int k = 0; k < static_cast<int>(sizeof(M) / sizeof(std::int32_t)); ++k) {
+        all |= mask[k];
+    }
+    return all != 0;
 }
 
 } // namespace slime::detail::lanes
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

@@ -7,12 +7,19 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
+
+// The passes pass lane vectors only to always-inlined helpers (see SheetLanes.h).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace slime::detail {
 namespace {
 
 using namespace lanes;
+constexpr int kLanes = kMaxLanes; // the block the columns are padded to
 using platform::Color;
 using platform::Vector3;
 
@@ -95,14 +102,16 @@ void SpringSheet::build(const SheetLayout& layout) {
     stiff_.assign(n, 0);
     clamped_.assign(n, 0);
     clampedInColumn_.assign(width_, 0);
-    colorBusy_.assign(width_, 1);
-    targetMoved_.assign(width_, 0);
+    busyRows_.assign(width_, RowRange{0, height_});
+    revertRows_.assign(width_, RowRange{});
     boxMinX_.assign(width_, 0), boxMaxX_.assign(width_, 0), boxMinY_.assign(width_, 0), boxMaxY_.assign(width_, 0);
     pushed_ = {};
 
     const float scale = layout.scale;
     restX_.assign(width_, 0);
     restY_.assign(stride_, 0);
+    rowValid_.assign(stride_, 0);
+    std::fill_n(rowValid_.begin(), height_, 1.0f);
     for (int x = 0; x < width_; ++x) {
         restX_[x] = scale * static_cast<float>(x) - scale * static_cast<float>(width_) * 0.5f;
     }
@@ -134,30 +143,13 @@ void SpringSheet::build(const SheetLayout& layout) {
     for (int x = 1; x < width_; ++x) {
         restRight_[x] = std::abs(restX_[x - 1] - restX_[x]) * layout.restScalar;
     }
-    upStiffness_.assign(stride_ + kLanes, 0);
-    upDamping_.assign(stride_ + kLanes, 0);
     upRest_.assign(stride_ + kLanes, 0);
     for (int y = 1; y < height_; ++y) {
-        upStiffness_[y] = layout.stiffness;
-        upDamping_[y] = layout.springDamping;
         upRest_[y] = std::abs(restY_[y - 1] - restY_[y]) * layout.restScalar;
     }
     looseInterval_ = layout.looseInterval;
-    for (int pattern = 0; pattern < 3; ++pattern) {
-        anchorStiffness_[pattern].assign(stride_, 0);
-        anchorDamping_[pattern].assign(stride_, 0);
-    }
-    for (int pattern = 0; pattern < 3; ++pattern) {
-        for (int y = 0; y < height_; ++y) {
-            const int kind = anchorKind(pattern, y);
-            anchorStiffness_[pattern][y] = kind == EdgeAnchor    ? layout.edgeStiffness
-                                           : kind == LooseAnchor ? layout.looseStiffness
-                                                                 : 0.0f;
-            anchorDamping_[pattern][y] = kind == EdgeAnchor    ? layout.edgeDamping
-                                         : kind == LooseAnchor ? layout.looseDamping
-                                                               : 0.0f;
-        }
-    }
+    layout_ = layout;
+    scaleRowConstants();
     edgeStiffness_ = layout.edgeStiffness, edgeDamping_ = layout.edgeDamping;
     looseStiffness_ = layout.looseStiffness, looseDamping_ = layout.looseDamping;
 
@@ -167,6 +159,35 @@ void SpringSheet::build(const SheetLayout& layout) {
     upForce_.assign(scratch, 0);
     for (int x = 0; x < width_; ++x) {
         updateColumnBox(x);
+    }
+}
+
+// The passes use the per-row constants already multiplied by the inverse mass (and the Up stiffness
+// also by the rest length), so a spring costs two multiplications less per lane.
+void SpringSheet::scaleRowConstants() {
+    const float m = inverseMass_;
+    upStiffness_.assign(stride_ + kLanes, 0);
+    upStiffnessRest_.assign(stride_ + kLanes, 0);
+    upDamping_.assign(stride_ + kLanes, 0);
+    for (int y = 1; y < height_; ++y) {
+        upStiffness_[y] = layout_.stiffness * m;
+        upStiffnessRest_[y] = layout_.stiffness * upRest_[y] * m;
+        upDamping_[y] = layout_.springDamping * m;
+    }
+    for (int pattern = 0; pattern < 3; ++pattern) {
+        anchorStiffness_[pattern].assign(stride_, 0);
+        anchorDamping_[pattern].assign(stride_, 0);
+        for (int y = 0; y < height_; ++y) {
+            const int kind = anchorKind(pattern, y);
+            anchorStiffness_[pattern][y] = (kind == EdgeAnchor    ? layout_.edgeStiffness
+                                            : kind == LooseAnchor ? layout_.looseStiffness
+                                                                  : 0.0f) *
+                                           m;
+            anchorDamping_[pattern][y] = (kind == EdgeAnchor    ? layout_.edgeDamping
+                                          : kind == LooseAnchor ? layout_.looseDamping
+                                                                : 0.0f) *
+                                         m;
+        }
     }
 }
 
@@ -202,15 +223,35 @@ void SpringSheet::reset(Color color, float mass, float damping) {
             }
         }
         updateColumnBox(x);
-        colorBusy_[x] = 1; // the mesh takes the new colours in the next frame
-        targetMoved_[x] = 0;
+        busyRows_[x] = {0, height_}; // the mesh takes the new colours in the next frame
+        revertRows_[x] = {};
     }
     std::fill(damp_ - kLead, damp_ - kLead + plane_, defaultDamping_);
     pushed_ = {};
+    scaleRowConstants();
 }
 
 bool SpringSheet::worksColors(int x, const SheetFrame& frame) const {
-    return colorBusy_[x] != 0 || (frame.colorRevert && targetMoved_[x] != 0);
+    return !colorRows(x, frame).empty();
+}
+
+// Colours are worked in whole blocks of four rows around the rows that may change.
+RowRange SpringSheet::colorRows(int x, const SheetFrame& frame) const {
+    RowRange r = busyRows_[x];
+    if (frame.colorRevert && !revertRows_[x].empty()) {
+        r.add(revertRows_[x].begin);
+        r.add(revertRows_[x].end - 1);
+    }
+    if (r.empty()) {
+        return r;
+    }
+    constexpr int kBlock = Traits<F4>::kLanes;
+    return {r.begin / kBlock * kBlock, std::min((r.end + kBlock - 1) / kBlock * kBlock, stride_)};
+}
+
+void SpringSheet::markColor(int x, int y) {
+    busyRows_[x].add(y);
+    revertRows_[x].add(y);
 }
 
 ColumnRange SpringSheet::colorColumns(const SheetFrame& frame) const {
@@ -227,218 +268,263 @@ ColumnRange SpringSheet::colorColumns(const SheetFrame& frame) const {
 void SpringSheet::step(const SheetFrame& frame, std::span<Vector3> vertices, std::span<Color> colors,
                        int firstColorColumn) {
     assert(vertices.empty() || vertices.size() == static_cast<std::size_t>(pointCount()));
-    float* acc = accA_.data();
-    float* accLeft = accB_.data();
-    const std::size_t lane = static_cast<std::size_t>(stride_ + kLanes);
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        stepWide(frame.springs, vertices);
+    } else {
+        stepColumns<F4>(frame.springs, vertices);
+    }
+#else
+    stepColumns<F4>(frame.springs, vertices);
+#endif
+    pushed_ = {};
+    // Colours move independently of the points; only columns whose colours still change are worked.
     const std::size_t colorBase = static_cast<std::size_t>(firstColorColumn) * height_;
-    auto finish = [&](int x, const float* columnAcc) {
-        integrateColumn(x, columnAcc, vertices);
-        if (stepColumnColors(x, frame) && !colors.empty()) {
+    for (int x = 0; x < width_; ++x) {
+        const RowRange rows = stepColumnColors(x, frame);
+        if (!rows.empty() && !colors.empty()) {
             Color* out = colors.data() + (static_cast<std::size_t>(index(x, 0)) - colorBase);
             assert(x >= firstColorColumn && out + height_ <= colors.data() + colors.size());
-            for (int y = 0; y < height_; ++y) {
+            for (int y = rows.begin; y < rows.end; ++y) {
                 const std::size_t i = at(x, y);
                 out[y] = {color_[i], color_[plane_ + i], color_[2 * plane_ + i], color_[3 * plane_ + i]};
             }
         }
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+[[gnu::target("avx2")]] void SpringSheet::stepWide(bool springs, std::span<Vector3> vertices) {
+    stepColumns<F8>(springs, vertices);
+}
+#else
+void SpringSheet::stepWide(bool springs, std::span<Vector3> vertices) {
+    stepColumns<F4>(springs, vertices);
+}
+#endif
+
+// One pass over the columns. At column x the springs to the left neighbour complete the accelerations
+// of column x - 1, which is integrated in the same block loop while its data is in registers.
+template <class V>
+[[gnu::always_inline]] inline void SpringSheet::stepColumns(bool springs, std::span<Vector3> vertices) {
+    constexpr int L = Traits<V>::kLanes;
+    const int stride = stride_;
+    const std::size_t lane = static_cast<std::size_t>(stride + kMaxLanes);
+    float* __restrict const px = px_;
+    float* __restrict const py = py_;
+    float* __restrict const pz = pz_;
+    float* __restrict const vx = vx_;
+    float* __restrict const vy = vy_;
+    float* __restrict const vz = vz_;
+    float* __restrict const damp = damp_;
+    const V invMass = splat<V>(inverseMass_);
+    const V kRight = splat<V>(stiffness_ * inverseMass_);
+    const V cRight = splat<V>(springDamping_ * inverseMass_);
+    const V minVelocity = splat<V>(kMinVelocity);
+    const V defaultDamping = splat<V>(defaultDamping_);
+    float* acc = accA_.data();
+    float* accLeft = accB_.data();
+    float* __restrict const fu = upForce_.data();
+
+    // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
+    // Column extent for the next frame's pushes, gathered as the column moves.
+    const float* __restrict const rowValid = rowValid_.data();
+    const V inf = splat<V>(std::numeric_limits<float>::infinity());
+    V minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+    auto integrate = [&](std::size_t i, bool pushed, bool frozenColumn, int cx, int y, V ax, V ay, V az, V ppx, V ppy,
+                         V ppz, V pvx, V pvy, V pvz) __attribute__((always_inline)) {
+        V nvx = pvx + ax, nvy = pvy + ay, nvz = pvz + az;
+        V npx = ppx + nvx, npy = ppy + nvy, npz = ppz + nvz;
+        const auto moving = (nvx * nvx + nvy * nvy + nvz * nvz) >= minVelocity;
+        const V d = pushed ? load<V>(damp + i) : defaultDamping;
+        nvx = keepIf(moving, nvx) * d, nvy = keepIf(moving, nvy) * d, nvz = keepIf(moving, nvz) * d;
+        if (frozenColumn) {
+            typename Traits<V>::Mask frozen{};
+            for (int k = 0; k < L; ++k) {
+                frozen[k] = y + k < height_ && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
+            }
+            nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
+            npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
+        }
+        store(vx + i, nvx), store(vy + i, nvy), store(vz + i, nvz);
+        store(px + i, npx), store(py + i, npy), store(pz + i, npz);
+        const auto valid = load<V>(rowValid + y) > 0.0f;
+        minX = select(valid & (npx < minX), npx, minX), maxX = select(valid & (npx > maxX), npx, maxX);
+        minY = select(valid & (npy < minY), npy, minY), maxY = select(valid & (npy > maxY), npy, maxY);
+        if (!vertices.empty()) {
+            // Straight from the registers: reading the stores back at once would stall on each load.
+            Vector3* out = vertices.data() + index(cx, y);
+            const int n = std::min(L, height_ - y);
+            for (int k = 0; k < n; ++k) {
+                out[k] = {npx[k], npy[k], npz[k]};
+            }
+        }
     };
-    for (int x = 0; x < width_; ++x) {
-        const std::size_t col = at(x, 0);
-        if (inRange(pushed_, x)) {
-            float* const sources[3] = {ax_, ay_, az_};
-            for (int c = 0; c < 3; ++c) {
-                std::copy_n(sources[c] + col, stride_, acc + c * lane);
-                std::fill_n(sources[c] + col, stride_, 0.0f);
+    auto closeColumn = [&](int cx) __attribute__((always_inline)) {
+        float box[4] = {minX[0], maxX[0], minY[0], maxY[0]};
+        for (int k = 1; k < L; ++k) {
+            box[0] = std::min(box[0], minX[k]), box[1] = std::max(box[1], maxX[k]);
+            box[2] = std::min(box[2], minY[k]), box[3] = std::max(box[3], maxY[k]);
+        }
+        boxMinX_[cx] = box[0], boxMaxX_[cx] = box[1], boxMinY_[cx] = box[2], boxMaxY_[cx] = box[3];
+        minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+        if (inRange(pushed_, cx)) {
+            std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
+        }
+    };
+
+    for (int x = 0; x <= width_; ++x) {
+        const bool last = x == width_; // no column x: integrate the last one alone
+        const std::size_t col = at(last ? x - 1 : x, 0);
+        const int left = x - 1;
+        const bool hasLeft = left >= 0;
+        const bool leftPushed = hasLeft && inRange(pushed_, left);
+        const bool leftFrozen = hasLeft && clampedInColumn_[left] > 0;
+        if (!last) {
+            if (inRange(pushed_, x)) {
+                float* const sources[3] = {ax_, ay_, az_};
+                for (int c = 0; c < 3; ++c) {
+                    std::copy_n(sources[c] + col, stride, acc + c * lane);
+                    std::fill_n(sources[c] + col, stride, 0.0f);
+                }
+            } else {
+                std::fill_n(acc, 3 * lane, 0.0f);
+            }
+        }
+        if (last || !springs) {
+            // Only integration of the left column.
+            if (hasLeft) {
+                const std::size_t lc = at(left, 0);
+                for (int y = 0; y < stride; y += L) {
+                    const std::size_t j = lc + y;
+                    integrate(j, leftPushed, leftFrozen, left, y, load<V>(accLeft + y), load<V>(accLeft + lane + y),
+                              load<V>(accLeft + 2 * lane + y), load<V>(px + j), load<V>(py + j), load<V>(pz + j),
+                              load<V>(vx + j), load<V>(vy + j), load<V>(vz + j));
+                }
             }
         } else {
-            std::fill_n(acc, 3 * lane, 0.0f);
+            const int pattern = anchorPattern(x);
+            const float* __restrict const ka = anchorStiffness_[pattern].data();
+            const float* __restrict const ca = anchorDamping_[pattern].data();
+            const float* __restrict const ku = upStiffness_.data();
+            const float* __restrict const kru = upStiffnessRest_.data();
+            const float* __restrict const cu = upDamping_.data();
+            const float* __restrict const ry = restY_.data();
+            const V restX = splat<V>(restX_[x]);
+            const float restRight = hasLeft ? restRight_[x] : 0.0f;
+            const V rest2 = splat<V>(restRight * restRight);
+            const V kRestRight = splat<V>(restRight * stiffness_ * inverseMass_);
+            for (int y = 0; y < stride; y += L) {
+                const std::size_t i = col + y;
+                const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
+                const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
+                V ax = load<V>(acc + y), ay = load<V>(acc + lane + y), az = load<V>(acc + 2 * lane + y);
+
+                // Up spring to the point below: +f here, -f there (added in the second loop).
+                {
+                    const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
+                    const V dz = load<V>(pz + i - 1) - pzi;
+                    const V d2 = dx * dx + dy * dy + dz * dz;
+                    const V rest = load<V>(upRest_.data() + y);
+                    const auto stretched = d2 > rest * rest;
+                    const V inv = fastReciprocalSqrt(d2);
+                    const V pull = keepIf(stretched, load<V>(ku + y) - load<V>(kru + y) * inv);
+                    const V damping = keepIf(stretched, load<V>(cu + y));
+                    const V fx = dx * pull - (vxi - load<V>(vx + i - 1)) * damping;
+                    const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
+                    const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
+                    store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
+                    ax += fx, ay += fy, az += fz;
+                }
+                // Anchor spring (rest length 0): the pull is the offset itself.
+                {
+                    const V dx = restX - pxi, dy = load<V>(ry + y) - pyi, dz = -pzi;
+                    const auto away = (dx * dx + dy * dy + dz * dz) > 0.0f;
+                    const V k = load<V>(ka + y), c = keepIf(away, load<V>(ca + y));
+                    ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
+                }
+                // Right spring to the left neighbour, which is then complete and moves.
+                if (hasLeft) {
+                    const std::size_t j = i - stride;
+                    const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
+                    const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
+                    const V dx = pxj - pxi, dy = pyj - pyi, dz = pzj - pzi;
+                    const V d2 = dx * dx + dy * dy + dz * dz;
+                    const auto stretched = d2 > rest2;
+                    const V inv = fastReciprocalSqrt(d2);
+                    const V pull = keepIf(stretched, kRight - kRestRight * inv);
+                    const V damping = keepIf(stretched, cRight);
+                    const V fx = dx * pull - (vxi - vxj) * damping;
+                    const V fy = dy * pull - (vyi - vyj) * damping;
+                    const V fz = dz * pull - (vzi - vzj) * damping;
+                    ax += fx, ay += fy, az += fz;
+                    integrate(j, leftPushed, leftFrozen, left, y, load<V>(accLeft + y) - fx,
+                              load<V>(accLeft + lane + y) - fy, load<V>(accLeft + 2 * lane + y) - fz, pxj, pyj, pzj,
+                              vxj, vyj, vzj);
+                }
+                store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
+            }
+            for (int y = 0; y < stride; y += L) {
+                store(acc + y, load<V>(acc + y) - load<V>(fu + y + 1));
+                store(acc + lane + y, load<V>(acc + lane + y) - load<V>(fu + lane + y + 1));
+                store(acc + 2 * lane + y, load<V>(acc + 2 * lane + y) - load<V>(fu + 2 * lane + y + 1));
+            }
         }
-        if (frame.springs) {
-            stepColumnSprings(x, acc, x > 0 ? accLeft : nullptr);
-        }
-        if (x > 0) {
-            finish(x - 1, accLeft);
+        if (hasLeft) {
+            closeColumn(left);
         }
         std::swap(acc, accLeft);
     }
-    if (width_ > 0) {
-        finish(width_ - 1, accLeft);
-    }
-    pushed_ = {};
+    (void)invMass;
 }
 
-void SpringSheet::stepColumnSprings(int x, float* acc, float* accLeft) {
-    const std::size_t lane = static_cast<std::size_t>(stride_ + kLanes);
-    float* const ax = acc;
-    float* const ay = acc + lane;
-    float* const az = acc + 2 * lane;
-    const F4 invMass = splat(inverseMass_);
+RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
+    const RowRange rows = colorRows(x, frame);
+    if (rows.empty()) {
+        return rows;
+    }
+    const bool revert = frame.colorRevert && !revertRows_[x].empty();
     const std::size_t col = at(x, 0);
-
-    if (accLeft != nullptr) {
-        // Right springs: point1 is the left neighbour, point2 this column's point.
-        const F4 k = splat(stiffness_);
-        const F4 damping = splat(springDamping_);
-        const F4 rest = splat(restRight_[x]);
-        const F4 rest2 = rest * rest;
-        const std::size_t left = col - stride_;
-        for (int y = 0; y < stride_; y += kLanes) {
-            const std::size_t i = col + y, j = left + y;
-            const F4 dx = load(px_ + j) - load(px_ + i);
-            const F4 dy = load(py_ + j) - load(py_ + i);
-            const F4 dz = load(pz_ + j) - load(pz_ + i);
-            const F4 d2 = dx * dx + dy * dy + dz * dz;
-            const I4 stretched = d2 > rest2;
-            const F4 inv = fastReciprocalSqrt(d2);
-            const F4 pull = (d2 * inv - rest) * inv * k;
-            const F4 fx = keepIf(stretched, dx * pull - (load(vx_ + i) - load(vx_ + j)) * damping) * invMass;
-            const F4 fy = keepIf(stretched, dy * pull - (load(vy_ + i) - load(vy_ + j)) * damping) * invMass;
-            const F4 fz = keepIf(stretched, dz * pull - (load(vz_ + i) - load(vz_ + j)) * damping) * invMass;
-            store(accLeft + y, load(accLeft + y) - fx);
-            store(accLeft + lane + y, load(accLeft + lane + y) - fy);
-            store(accLeft + 2 * lane + y, load(accLeft + 2 * lane + y) - fz);
-            store(ax + y, load(ax + y) + fx);
-            store(ay + y, load(ay + y) + fy);
-            store(az + y, load(az + y) + fz);
-        }
-    }
-
-    // Up springs: point1 is the point below, point2 this one. Rows without a spring have zero
-    // constants, so their force is zero; the force of row y + 1 acts on row y with the other sign.
-    float* const fux = upForce_.data();
-    float* const fuy = fux + lane;
-    float* const fuz = fux + 2 * lane;
-    for (int y = 0; y < stride_; y += kLanes) {
+    const F4 tenth = splat<F4>(0.1f);
+    const F4 settle = splat<F4>(kColorSettle);
+    const F4 now = splat<F4>(frame.now);
+    const F4 delay = splat<F4>(frame.colorRevertDelay);
+    const F4 speed = splat<F4>(frame.colorRevertSpeed);
+    RowRange busy, apart;
+    for (int y = rows.begin; y < rows.end; y += Traits<F4>::kLanes) {
         const std::size_t i = col + y;
-        const F4 rest = load(upRest_.data() + y);
-        const F4 dx = load(px_ + i - 1) - load(px_ + i);
-        const F4 dy = load(py_ + i - 1) - load(py_ + i);
-        const F4 dz = load(pz_ + i - 1) - load(pz_ + i);
-        const F4 d2 = dx * dx + dy * dy + dz * dz;
-        const I4 stretched = d2 > rest * rest;
-        const F4 inv = fastReciprocalSqrt(d2);
-        const F4 k = load(upStiffness_.data() + y);
-        const F4 damping = load(upDamping_.data() + y);
-        const F4 pull = (d2 * inv - rest) * inv * k;
-        store(fux + y, keepIf(stretched, dx * pull - (load(vx_ + i) - load(vx_ + i - 1)) * damping) * invMass);
-        store(fuy + y, keepIf(stretched, dy * pull - (load(vy_ + i) - load(vy_ + i - 1)) * damping) * invMass);
-        store(fuz + y, keepIf(stretched, dz * pull - (load(vz_ + i) - load(vz_ + i - 1)) * damping) * invMass);
-    }
-    for (int y = 0; y < stride_; y += kLanes) {
-        store(ax + y, load(ax + y) + load(fux + y) - load(fux + y + 1));
-        store(ay + y, load(ay + y) + load(fuy + y) - load(fuy + y + 1));
-        store(az + y, load(az + y) + load(fuz + y) - load(fuz + y + 1));
-    }
-
-    // Anchor springs (rest length 0): the pull is the offset from the rest position itself.
-    const int pattern = anchorPattern(x);
-    const float* const ks = anchorStiffness_[pattern].data();
-    const float* const cs = anchorDamping_[pattern].data();
-    const F4 restX = splat(restX_[x]);
-    for (int y = 0; y < stride_; y += kLanes) {
-        const std::size_t i = col + y;
-        const F4 dx = restX - load(px_ + i);
-        const F4 dy = load(restY_.data() + y) - load(py_ + i);
-        const F4 dz = -load(pz_ + i);
-        const I4 away = (dx * dx + dy * dy + dz * dz) > 0.0f;
-        const F4 k = load(ks + y);
-        const F4 damping = load(cs + y);
-        store(ax + y, load(ax + y) + keepIf(away, dx * k - load(vx_ + i) * damping) * invMass);
-        store(ay + y, load(ay + y) + keepIf(away, dy * k - load(vy_ + i) * damping) * invMass);
-        store(az + y, load(az + y) + keepIf(away, dz * k - load(vz_ + i) * damping) * invMass);
-    }
-}
-
-void SpringSheet::integrateColumn(int x, const float* acc, std::span<Vector3> vertices) {
-    const std::size_t lane = static_cast<std::size_t>(stride_ + kLanes);
-    const std::size_t col = at(x, 0);
-    const bool pushed = inRange(pushed_, x);
-    const bool anyClamped = clampedInColumn_[x] > 0;
-    const F4 minVelocity = splat(kMinVelocity);
-    const F4 defaultDamping = splat(defaultDamping_);
-    for (int y = 0; y < stride_; y += kLanes) {
-        const std::size_t i = col + y;
-        F4 vx = load(vx_ + i) + load(acc + y);
-        F4 vy = load(vy_ + i) + load(acc + lane + y);
-        F4 vz = load(vz_ + i) + load(acc + 2 * lane + y);
-        F4 px = load(px_ + i) + vx;
-        F4 py = load(py_ + i) + vy;
-        F4 pz = load(pz_ + i) + vz;
-        const I4 moving = (vx * vx + vy * vy + vz * vz) >= minVelocity;
-        const F4 damping = pushed ? load(damp_ + i) : defaultDamping;
-        vx = keepIf(moving, vx) * damping;
-        vy = keepIf(moving, vy) * damping;
-        vz = keepIf(moving, vz) * damping;
-        if (anyClamped) {
-            I4 frozen{};
-            for (int k = 0; k < kLanes; ++k) {
-                frozen[k] = y + k < height_ && clamped_[index(x, y + k)] != 0 ? -1 : 0;
-            }
-            vx = select(frozen, load(vx_ + i), vx), vy = select(frozen, load(vy_ + i), vy);
-            vz = select(frozen, load(vz_ + i), vz);
-            px = select(frozen, load(px_ + i), px), py = select(frozen, load(py_ + i), py);
-            pz = select(frozen, load(pz_ + i), pz);
-        }
-        store(vx_ + i, vx), store(vy_ + i, vy), store(vz_ + i, vz);
-        store(px_ + i, px), store(py_ + i, py), store(pz_ + i, pz);
-    }
-    if (pushed) {
-        std::fill_n(damp_ + col, stride_, defaultDamping_);
-    }
-    if (vertices.empty()) {
-        updateColumnBox(x);
-        return;
-    }
-    // The mesh copy also finds the column's extent for the next frame's pushes.
-    Vector3* out = vertices.data() + index(x, 0);
-    float minX = px_[col], maxX = minX, minY = py_[col], maxY = minY;
-    for (int y = 0; y < height_; ++y) {
-        const float vxp = px_[col + y], vyp = py_[col + y];
-        out[y] = {vxp, vyp, pz_[col + y]};
-        minX = std::min(minX, vxp), maxX = std::max(maxX, vxp);
-        minY = std::min(minY, vyp), maxY = std::max(maxY, vyp);
-    }
-    boxMinX_[x] = minX, boxMaxX_[x] = maxX, boxMinY_[x] = minY, boxMaxY_[x] = maxY;
-}
-
-bool SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
-    if (!worksColors(x, frame)) {
-        return false;
-    }
-    const bool revert = frame.colorRevert && targetMoved_[x] != 0;
-    const std::size_t col = at(x, 0);
-    const F4 tenth = splat(0.1f);
-    const F4 settle = splat(kColorSettle);
-    I4 changed{};
-    I4 apart{};
-    const F4 now = splat(frame.now);
-    const F4 delay = splat(frame.colorRevertDelay);
-    const F4 speed = splat(frame.colorRevertSpeed);
-    for (int y = 0; y < stride_; y += kLanes) {
-        const std::size_t i = col + y;
-        const I4 due = (now - load(lastForce_ + i)) > delay;
+        const I4 due = (now - load<F4>(lastForce_ + i)) > delay;
+        I4 changed{}, differs{};
         for (int c = 0; c < 4; ++c) {
             const std::size_t k = c * plane_ + i;
-            F4 t = load(target_ + k);
+            F4 t = load<F4>(target_ + k);
             if (revert) {
-                const F4 initial = load(initial_ + k);
+                const F4 initial = load<F4>(initial_ + k);
                 t += keepIf(due, (initial - t) * speed);
                 t = select(abs(initial - t) < settle, initial, t);
                 store(target_ + k, t);
-                apart |= t != initial;
+                differs |= t != initial;
             }
-            const F4 before = load(color_ + k);
+            const F4 before = load<F4>(color_ + k);
             F4 after = before + (t - before) * tenth;
             after = select(abs(t - after) < settle, t, after);
             changed |= after != before;
             store(color_ + k, after);
         }
+        const int last = std::min(y + Traits<F4>::kLanes, height_) - 1;
+        if (any(changed)) {
+            busy.add(y), busy.add(last);
+        }
+        if (any(differs)) {
+            apart.add(y), apart.add(last);
+        }
     }
-    colorBusy_[x] = any(changed) ? 1 : 0;
+    busyRows_[x] = busy;
     if (revert) {
-        targetMoved_[x] = any(apart) ? 1 : 0;
+        revertRows_[x] = apart;
     }
-    return true;
+    return {rows.begin, std::min(rows.end, height_)};
 }
 
 void SpringSheet::streamFloor(const SheetFrame& frame, std::span<Vector3> vertices, std::span<Color> colors,
@@ -446,22 +532,24 @@ void SpringSheet::streamFloor(const SheetFrame& frame, std::span<Vector3> vertic
     const std::size_t colorBase = static_cast<std::size_t>(firstColorColumn) * height_;
     for (int x = 0; x < width_; ++x) {
         const std::size_t col = at(x, 0);
-        for (int y = 0; y < stride_; y += kLanes) {
+        for (int y = 0; y < stride_; y += Traits<F4>::kLanes) {
             const std::size_t i = col + y;
-            const F4 px = load(px_ + i), py = load(py_ + i), pz = load(pz_ + i);
-            store(px_ + i, load(vx_ + i)), store(py_ + i, load(vy_ + i)), store(pz_ + i, load(vz_ + i));
+            const F4 px = load<F4>(px_ + i), py = load<F4>(py_ + i), pz = load<F4>(pz_ + i);
+            store(px_ + i, load<F4>(vx_ + i)), store(py_ + i, load<F4>(vy_ + i)), store(pz_ + i, load<F4>(vz_ + i));
             store(vx_ + i, px), store(vy_ + i, py), store(vz_ + i, pz);
         }
         Vector3* out = vertices.data() + index(x, 0);
         for (int y = 0; y < height_; ++y) {
             out[y] = {px_[col + y], py_[col + y], pz_[col + y]};
         }
-        if (worksColors(x, frame) && !colors.empty()) {
+        const RowRange rows = colorRows(x, frame);
+        if (!rows.empty() && !colors.empty()) {
             for (int c = 0; c < 4; ++c) {
-                std::copy_n(target_ + c * plane_ + col, stride_, color_ + c * plane_ + col);
+                std::copy_n(target_ + c * plane_ + col + rows.begin, rows.end - rows.begin,
+                            color_ + c * plane_ + col + rows.begin);
             }
             Color* dst = colors.data() + (static_cast<std::size_t>(index(x, 0)) - colorBase);
-            for (int y = 0; y < height_; ++y) {
+            for (int y = rows.begin; y < std::min(rows.end, height_); ++y) {
                 const std::size_t i = col + y;
                 dst[y] = {color_[i], color_[plane_ + i], color_[2 * plane_ + i], color_[3 * plane_ + i]};
             }
@@ -499,14 +587,11 @@ void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color co
             stiff_[index(x, y)] = 1;
             if (hasColor) {
                 moveRgbToward(target_, plane_, i, color, w * 7.0f);
+                markColor(x, y);
             }
             touched = true;
         }
         if (touched) {
-            if (hasColor) {
-                colorBusy_[x] = 1;
-                targetMoved_[x] = 1;
-            }
             pushed_.begin = pushed_.empty() ? x : std::min(pushed_.begin, x);
             pushed_.end = std::max(pushed_.end, x + 1);
         }
@@ -532,8 +617,7 @@ void SpringSheet::tint(Vector3 position, float radius, Color color) {
             }
             const float distance = distance2 > 0 ? distance2 * reciprocalSqrt(distance2) : 0.0f;
             moveRgbToward(target_, plane_, i, color, 1.0f - distance / radius);
-            colorBusy_[x] = 1;
-            targetMoved_[x] = 1;
+            markColor(x, y);
         }
     }
 }

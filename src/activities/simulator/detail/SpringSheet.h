@@ -23,6 +23,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -64,6 +65,18 @@ struct ColumnRange {
     int begin = 0;
     int end = 0;
     bool empty() const { return begin >= end; }
+};
+
+/// A half-open range of rows of one column; empty when begin >= end.
+struct RowRange {
+    int begin = 0;
+    int end = 0;
+    bool empty() const { return begin >= end; }
+    /// Grows to hold row y.
+    void add(int y) {
+        begin = empty() ? y : std::min(begin, y);
+        end = empty() ? y + 1 : std::max(end, y + 1);
+    }
 };
 
 /// One spring as the grid shows it: points as sheet indices (x * height + y), -1 for none.
@@ -140,10 +153,13 @@ public:
 
 private:
     int at(int x, int y) const { return x * stride_ + y; }
-    void stepColumnSprings(int x, float* acc, float* accLeft);
-    void integrateColumn(int x, const float* acc, std::span<platform::Vector3> vertices);
+    template <class V>
+    [[gnu::always_inline]] inline void stepColumns(bool springs, std::span<platform::Vector3> vertices);
+    void stepWide(bool springs, std::span<platform::Vector3> vertices);
     bool worksColors(int x, const SheetFrame& frame) const;
-    bool stepColumnColors(int x, const SheetFrame& frame);
+    RowRange colorRows(int x, const SheetFrame& frame) const;
+    RowRange stepColumnColors(int x, const SheetFrame& frame);
+    void markColor(int x, int y);
     void updateColumnBox(int x);
     void markColors(int x);
     /// 0 for a border column, 1 for an inner column on a loose line, 2 for the others.
@@ -184,13 +200,17 @@ private:
     std::size_t plane_ = 0; ///< floats per colour plane
 
     // Per column and per row.
-    std::vector<float> restX_;                                 ///< rest x of each column
-    std::vector<float> restY_;                                 ///< rest y of each row (stride_ long, zero padding)
-    std::vector<float> restRight_;                             ///< rest length of the Right springs of column x (x > 0)
-    std::vector<float> upStiffness_, upDamping_, upRest_;      ///< per row; zero where no Up spring
-    std::vector<float> anchorStiffness_[3], anchorDamping_[3]; ///< per row, for each column pattern
-    std::vector<std::uint8_t> colorBusy_;                      ///< colours may still move toward their targets
-    std::vector<std::uint8_t> targetMoved_;                    ///< targets may differ from the initial colours
+    std::vector<float> restX_;     ///< rest x of each column
+    std::vector<float> restY_;     ///< rest y of each row (stride_ long, zero padding)
+    std::vector<float> rowValid_;  ///< 1 for a row of the grid, 0 for padding
+    std::vector<float> restRight_; ///< rest length of the Right springs of column x (x > 0)
+    std::vector<float> upStiffness_, upStiffnessRest_, upDamping_, upRest_; ///< per row; zero where no Up spring
+    /// Per row for each column pattern, times the inverse mass.
+    std::vector<float> anchorStiffness_[3], anchorDamping_[3];
+    void scaleRowConstants();
+    SheetLayout layout_;
+    std::vector<RowRange> busyRows_;   ///< rows whose colours may still move toward their targets
+    std::vector<RowRange> revertRows_; ///< rows whose targets may differ from the initial colours
     std::vector<float> boxMinX_, boxMaxX_, boxMinY_, boxMaxY_; ///< current planar extent of each column
     ColumnRange pushed_;
 
