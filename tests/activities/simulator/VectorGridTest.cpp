@@ -444,3 +444,51 @@ TEST_F(VectorGridColour, ResetReturnsEveryPointAndRereadsMassAndDamping) {
 }
 
 } // namespace
+
+namespace {
+
+// The pass runs on 16, 8 or 4 lanes depending on the CPU; every width must move the sheet alike, bit
+// for bit, through pushes, drags, springs, a lift and colour revert.
+TEST(SpringSheetLanes, EveryPassWidthGivesTheSameSheet) {
+    using slime::detail::SpringSheet;
+    auto run = [](int lanes) {
+        SpringSheet::forcePassWidth(lanes);
+        slime::detail::SheetLayout layout;
+        layout.width = 13; // not a whole number of blocks either way
+        layout.height = 21;
+        layout.restScalar = 0.95f;
+        SpringSheet sheet;
+        sheet.build(layout);
+        std::vector<Vector3> vertices(static_cast<std::size_t>(sheet.pointCount()));
+        std::vector<Color> colors(vertices.size());
+        slime::detail::SheetFrame frame;
+        frame.colorRevert = true;
+        frame.colorRevertDelay = 0.5f;
+        frame.colorRevertSpeed = 0.1f;
+        for (int i = 0; i < 120; ++i) {
+            frame.springs = i < 90;
+            frame.now = static_cast<float>(i) / 60.0f;
+            if (i < 40) {
+                const Vector3 finger{0.02f * static_cast<float>(i) - 0.3f, 0.1f, 0};
+                sheet.push(finger, finger - Vector3{0.02f, 0, 0}, -1, 0.3f, Color::blue(), true, frame.now);
+            }
+            sheet.step(frame, vertices, colors, 0);
+        }
+        SpringSheet::forcePassWidth(0);
+        return std::make_pair(vertices, colors);
+    };
+    const auto narrow = run(4);
+    for (int lanes : {8, 16}) {
+        if (lanes > SpringSheet::passWidth()) {
+            continue; // this CPU has no such pass
+        }
+        const auto wide = run(lanes);
+        for (std::size_t i = 0; i < narrow.first.size(); ++i) {
+            ASSERT_EQ(wide.first[i], narrow.first[i]) << lanes << " lanes, point " << i;
+            ASSERT_EQ(wide.second[i], narrow.second[i]) << lanes << " lanes, point " << i;
+        }
+    }
+    EXPECT_GT(std::abs(narrow.first[6 * 21 + 12].z), 0.01f) << "the sheet did move";
+}
+
+} // namespace

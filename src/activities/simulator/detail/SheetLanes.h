@@ -21,12 +21,15 @@
 
 namespace slime::detail::lanes {
 
-inline constexpr int kMaxLanes = 8;
+inline constexpr int kMaxLanes = 16;
 
 using F4 = float __attribute__((vector_size(16)));
 using I4 = std::int32_t __attribute__((vector_size(16)));
 using F8 = float __attribute__((vector_size(32)));
 using I8 = std::int32_t __attribute__((vector_size(32)));
+using F16 = float __attribute__((vector_size(64)));
+using I16 = std::int32_t __attribute__((vector_size(64)));
+using F16Unaligned = float __attribute__((vector_size(64), aligned(4)));
 using F4Unaligned = float __attribute__((vector_size(16), aligned(4)));
 using F8Unaligned = float __attribute__((vector_size(32), aligned(4)));
 
@@ -43,6 +46,13 @@ struct Traits<F8> {
     using Mask = I8;
     using Unaligned = F8Unaligned;
     static constexpr int kLanes = 8;
+};
+
+template <>
+struct Traits<F16> {
+    using Mask = I16;
+    using Unaligned = F16Unaligned;
+    static constexpr int kLanes = 16;
 };
 
 template <class V>

@@ -1,3 +1,11 @@
+// No fused multiply-add anywhere in the passes: the AVX-512 pass could use it, and then a sheet would
+// move differently on different CPUs (the four-, eight- and sixteen-lane passes agree bit for bit).
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 #include "activities/simulator/detail/SpringSheet.h"
 
 #include "activities/simulator/detail/SheetLanes.h"
@@ -40,6 +48,43 @@ float reciprocalSqrt(float z) {
     const float half = 0.5f * z;
     y = y * (1.5f - half * y * y);
     return y * (1.5f - half * y * y);
+}
+
+// x, y and z lanes to (x, y, z) triples with two permutations per output vector, where the lanes are
+// wide enough to pay (AVX2 and AVX-512) and the compiler has GCC's two-source shuffle. False when the
+// caller should copy lane by lane (a partial block, four lanes, another compiler).
+template <class V>
+[[gnu::always_inline]] inline bool interleave(V x, V y, V z, Vector3* out, int n) {
+#if defined(__GNUC__) && !defined(__clang__)
+    constexpr int N = Traits<V>::kLanes;
+    if constexpr (N >= 8) {
+        if (n != N) {
+            return false;
+        }
+        using M = typename Traits<V>::Mask;
+        struct Masks {
+            M first[3], second[3];
+        };
+        static const Masks masks = [] {
+            Masks m{};
+            for (int o = 0; o < 3; ++o) {
+                for (int l = 0; l < N; ++l) {
+                    const int e = o * N + l, k = e / 3, c = e % 3;
+                    m.first[o][l] = c == 0 ? k : c == 1 ? N + k : 0;
+                    m.second[o][l] = c == 2 ? N + k : l;
+                }
+            }
+            return m;
+        }();
+        float* f = &out->x;
+        for (int o = 0; o < 3; ++o) {
+            store(f + o * N, __builtin_shuffle(__builtin_shuffle(x, y, masks.first[o]), z, masks.second[o]));
+        }
+        return true;
+    }
+#endif
+    (void)x, (void)y, (void)z, (void)out, (void)n;
+    return false;
 }
 
 bool inRange(const ColumnRange& r, int x) {
@@ -156,7 +201,8 @@ void SpringSheet::build(const SheetLayout& layout) {
     const std::size_t scratch = 3 * static_cast<std::size_t>(stride_ + kLanes);
     accA_.assign(scratch, 0);
     accB_.assign(scratch, 0);
-    upForce_.assign(scratch, 0);
+    upForceA_.assign(scratch, 0);
+    upForceB_.assign(scratch, 0);
     for (int x = 0; x < width_; ++x) {
         updateColumnBox(x);
     }
@@ -268,16 +314,17 @@ ColumnRange SpringSheet::colorColumns(const SheetFrame& frame) const {
 void SpringSheet::step(const SheetFrame& frame, std::span<Vector3> vertices, std::span<Color> colors,
                        int firstColorColumn) {
     assert(vertices.empty() || vertices.size() == static_cast<std::size_t>(pointCount()));
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
-        stepWide(frame.springs, vertices);
-    } else {
+    switch (passWidth()) {
+    case 16:
+        step16(frame.springs, vertices);
+        break;
+    case 8:
+        step8(frame.springs, vertices);
+        break;
+    default:
         stepColumns<F4>(frame.springs, vertices);
+        break;
     }
-#else
-    stepColumns<F4>(frame.springs, vertices);
-#endif
     pushed_ = {};
     // Colours move independently of the points; only columns whose colours still change are worked.
     const std::size_t colorBase = static_cast<std::size_t>(firstColorColumn) * height_;
@@ -294,12 +341,49 @@ void SpringSheet::step(const SheetFrame& frame, std::span<Vector3> vertices, std
     }
 }
 
+// The widest pass the CPU runs, chosen once: sixteen lanes with AVX-512 (which also gives the pass
+// 32 registers, so the springs of a block stay out of memory), eight with AVX2, else four. None
+// uses fused multiply-add, so all three give the same numbers.
+namespace {
+int forcedPassWidth = 0;
+} // namespace
+
+void SpringSheet::forcePassWidth(int lanes) {
+    forcedPassWidth = 0;
+    forcedPassWidth = lanes <= passWidth() ? lanes : 0;
+}
+
+int SpringSheet::passWidth() {
+    if (forcedPassWidth != 0) {
+        return forcedPassWidth;
+    }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-[[gnu::target("avx2")]] void SpringSheet::stepWide(bool springs, std::span<Vector3> vertices) {
+    static const int width = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                     __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq")
+                                 ? 16
+                             : __builtin_cpu_supports("avx2") ? 8
+                                                              : 4;
+    return width;
+#else
+    return 4;
+#endif
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+[[gnu::target("avx2,avx512f,avx512vl,avx512bw,avx512dq")]] void SpringSheet::step16(bool springs,
+                                                                                    std::span<Vector3> vertices) {
+    stepColumns<F16>(springs, vertices);
+}
+
+[[gnu::target("avx2")]] void SpringSheet::step8(bool springs, std::span<Vector3> vertices) {
     stepColumns<F8>(springs, vertices);
 }
 #else
-void SpringSheet::stepWide(bool springs, std::span<Vector3> vertices) {
+void SpringSheet::step16(bool springs, std::span<Vector3> vertices) {
+    stepColumns<F4>(springs, vertices);
+}
+
+void SpringSheet::step8(bool springs, std::span<Vector3> vertices) {
     stepColumns<F4>(springs, vertices);
 }
 #endif
@@ -325,7 +409,10 @@ template <class V>
     const V defaultDamping = splat<V>(defaultDamping_);
     float* acc = accA_.data();
     float* accLeft = accB_.data();
-    float* __restrict const fu = upForce_.data();
+    // The Up force of row y + 1 acts on row y with the other sign; it is taken when the column moves.
+    float* fu = upForceA_.data();
+    float* fuLeft = upForceB_.data();
+    bool leftHasUp = false;
 
     // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
     // Column extent for the next frame's pushes, gathered as the column moves.
@@ -356,8 +443,10 @@ template <class V>
             // Straight from the registers: reading the stores back at once would stall on each load.
             Vector3* out = vertices.data() + index(cx, y);
             const int n = std::min(L, height_ - y);
-            for (int k = 0; k < n; ++k) {
-                out[k] = {npx[k], npy[k], npz[k]};
+            if (!interleave<V>(npx, npy, npz, out, n)) {
+                for (int k = 0; k < n; ++k) {
+                    out[k] = {npx[k], npy[k], npz[k]};
+                }
             }
         }
     };
@@ -398,9 +487,13 @@ template <class V>
                 const std::size_t lc = at(left, 0);
                 for (int y = 0; y < stride; y += L) {
                     const std::size_t j = lc + y;
-                    integrate(j, leftPushed, leftFrozen, left, y, load<V>(accLeft + y), load<V>(accLeft + lane + y),
-                              load<V>(accLeft + 2 * lane + y), load<V>(px + j), load<V>(py + j), load<V>(pz + j),
-                              load<V>(vx + j), load<V>(vy + j), load<V>(vz + j));
+                    V lx = load<V>(accLeft + y), ly = load<V>(accLeft + lane + y), lz = load<V>(accLeft + 2 * lane + y);
+                    if (leftHasUp) {
+                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                    }
+                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, load<V>(px + j), load<V>(py + j),
+                              load<V>(pz + j), load<V>(vx + j), load<V>(vy + j), load<V>(vz + j));
                 }
             }
         } else {
@@ -459,22 +552,23 @@ template <class V>
                     const V fy = dy * pull - (vyi - vyj) * damping;
                     const V fz = dz * pull - (vzi - vzj) * damping;
                     ax += fx, ay += fy, az += fz;
-                    integrate(j, leftPushed, leftFrozen, left, y, load<V>(accLeft + y) - fx,
-                              load<V>(accLeft + lane + y) - fy, load<V>(accLeft + 2 * lane + y) - fz, pxj, pyj, pzj,
-                              vxj, vyj, vzj);
+                    V lx = load<V>(accLeft + y) - fx, ly = load<V>(accLeft + lane + y) - fy;
+                    V lz = load<V>(accLeft + 2 * lane + y) - fz;
+                    if (leftHasUp) {
+                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                    }
+                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, pxj, pyj, pzj, vxj, vyj, vzj);
                 }
                 store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
-            }
-            for (int y = 0; y < stride; y += L) {
-                store(acc + y, load<V>(acc + y) - load<V>(fu + y + 1));
-                store(acc + lane + y, load<V>(acc + lane + y) - load<V>(fu + lane + y + 1));
-                store(acc + 2 * lane + y, load<V>(acc + 2 * lane + y) - load<V>(fu + 2 * lane + y + 1));
             }
         }
         if (hasLeft) {
             closeColumn(left);
         }
         std::swap(acc, accLeft);
+        std::swap(fu, fuLeft);
+        leftHasUp = springs && !last;
     }
     (void)invMass;
 }

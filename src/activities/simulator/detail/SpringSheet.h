@@ -106,6 +106,11 @@ public:
     int height() const { return height_; }
     int pointCount() const { return width_ * height_; }
 
+    /// Lanes of the pass this CPU runs: 16 (AVX-512), 8 (AVX2) or 4.
+    static int passWidth();
+    /// Runs the passes with `lanes` lanes (16, 8 or 4, at most passWidth()) from now on: for tests that
+    /// compare the widths.
+    static void forcePassWidth(int lanes);
     /// The columns whose colours the next step() with these settings works (and writes).
     ColumnRange colorColumns(const SheetFrame& frame) const;
     /// One frame: springs (if asked), integration, colours. Writes every position into `vertices`
@@ -155,7 +160,8 @@ private:
     int at(int x, int y) const { return x * stride_ + y; }
     template <class V>
     [[gnu::always_inline]] inline void stepColumns(bool springs, std::span<platform::Vector3> vertices);
-    void stepWide(bool springs, std::span<platform::Vector3> vertices);
+    void step16(bool springs, std::span<platform::Vector3> vertices);
+    void step8(bool springs, std::span<platform::Vector3> vertices);
     bool worksColors(int x, const SheetFrame& frame) const;
     RowRange colorRows(int x, const SheetFrame& frame) const;
     RowRange stepColumnColors(int x, const SheetFrame& frame);
@@ -215,7 +221,7 @@ private:
     ColumnRange pushed_;
 
     // Scratch for one frame, reused.
-    std::vector<float> accA_, accB_, upForce_;
+    std::vector<float> accA_, accB_, upForceA_, upForceB_;
 };
 
 /// The sheet's fast square root of z >= 0: an integer estimate of 1 / sqrt(z) and one Newton step,
