@@ -99,6 +99,8 @@ void BM_StreamFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["colour_columns"] = columns.end - columns.begin;
+    const slime::detail::ColumnRange awake = sheet.awakeColumns(frame);
+    state.counters["awake_columns"] = awake.end - awake.begin;
 }
 BENCHMARK(BM_StreamFloor)->Unit(benchmark::kMicrosecond);
 

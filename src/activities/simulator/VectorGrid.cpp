@@ -160,7 +160,16 @@ void VectorGrid::simulate() {
         if (!colorColumns.empty()) {
             colors = mesh_->editColors(colorColumns.begin * h, (colorColumns.end - colorColumns.begin) * h);
         }
-        sheet_.step(frame, mesh_->editVertices(), colors, colorColumns.begin);
+        // Likewise only the columns that can move are written and uploaded. The sheet writes by point
+        // index, so it gets the whole array from the start of the marked range's array.
+        const detail::ColumnRange moving = sheet_.awakeColumns(frame);
+        std::span<Vector3> vertices;
+        if (!moving.empty()) {
+            const std::span<Vector3> marked = mesh_->editVertices(moving.begin * h, (moving.end - moving.begin) * h);
+            vertices = {marked.data() - static_cast<std::ptrdiff_t>(moving.begin) * h,
+                        static_cast<std::size_t>(sheet_.pointCount())};
+        }
+        sheet_.step(frame, vertices, colors, colorColumns.begin);
         if (m_CalculateNormals) {
             sheet_.normals(mesh_->editNormals(0, sheet_.pointCount()));
         }

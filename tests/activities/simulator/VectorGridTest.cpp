@@ -398,7 +398,7 @@ TEST_F(VectorGridColour, SettledColoursAreNotUploadedAgain) {
     grid.mesh()->clearDirty();
     frames(1);
     EXPECT_TRUE(grid.mesh()->dirtyRange(platform::MeshChannel::Colors).empty());
-    EXPECT_FALSE(grid.mesh()->dirtyRange(platform::MeshChannel::Vertices).empty());
+    EXPECT_TRUE(grid.mesh()->dirtyRange(platform::MeshChannel::Vertices).empty()) << "a sheet at rest";
     EXPECT_TRUE(grid.mesh()->dirtyRange(platform::MeshChannel::Triangles).empty());
     const Vector3 at = restOf(grid, 4, 8);
     grid.AddGridForce(at, at, -1, 0.005f, Color::blue(), true); // reaches point (4, 8) only
@@ -406,6 +406,10 @@ TEST_F(VectorGridColour, SettledColoursAreNotUploadedAgain) {
     const platform::MeshDirtyRange colours = grid.mesh()->dirtyRange(platform::MeshChannel::Colors);
     EXPECT_EQ(colours.begin, 4 * 16);
     EXPECT_EQ(colours.end, 5 * 16);
+    const platform::MeshDirtyRange moved = grid.mesh()->dirtyRange(platform::MeshChannel::Vertices);
+    EXPECT_EQ(moved.begin, 4 * 16) << "only the pushed column moved yet";
+    EXPECT_EQ(moved.end, 5 * 16);
+    EXPECT_EQ(grid.mesh()->vertices()[4 * 16 + 8], grid.point(4, 8).m_Position);
     EXPECT_EQ(grid.mesh()->colors()[4 * 16 + 8], grid.point(4, 8).m_Color);
 }
 
@@ -489,6 +493,57 @@ TEST(SpringSheetLanes, EveryPassWidthGivesTheSameSheet) {
         }
     }
     EXPECT_GT(std::abs(narrow.first[6 * 21 + 12].z), 0.01f) << "the sheet did move";
+}
+
+} // namespace
+
+namespace {
+
+// Columns at rest are left out of a frame; the sheet must come out exactly as if every column had
+// been worked, through a press, a drag, springs stopping and starting again, and a clamped point.
+TEST(SpringSheetRest, LeavingRestingColumnsOutChangesNothing) {
+    using slime::detail::SpringSheet;
+    auto run = [](bool stayAwake, int* quietFrames) {
+        slime::detail::SheetLayout layout;
+        layout.width = 40;
+        layout.height = 24;
+        SpringSheet sheet;
+        sheet.build(layout);
+        sheet.stayAwake(stayAwake);
+        std::vector<Vector3> vertices(static_cast<std::size_t>(sheet.pointCount()));
+        slime::detail::SheetFrame frame;
+        for (int i = 0; i < 700; ++i) {
+            frame.springs = i < 150 || (i > 250 && i < 300);
+            frame.now = static_cast<float>(i) / 60.0f;
+            if (i < 60) {
+                const Vector3 finger{0.01f * static_cast<float>(i) - 1.5f, 0.2f, 0};
+                sheet.push(finger, finger - Vector3{0.01f, 0, 0}, -1, 0.2f, Color::white(), false, frame.now);
+            }
+            if (i == 200) {
+                sheet.setClamped(3, 5, true);
+            }
+            const slime::detail::ColumnRange awake = sheet.awakeColumns(frame);
+            *quietFrames += awake.empty() ? 1 : 0;
+            sheet.step(frame, vertices, {}, 0);
+        }
+        std::vector<Vector3> velocities;
+        for (int x = 0; x < 40; ++x) {
+            for (int y = 0; y < 24; ++y) {
+                velocities.push_back(sheet.velocity(x, y));
+            }
+        }
+        return std::make_pair(vertices, velocities);
+    };
+    int quietAwake = 0, quietResting = 0;
+    const auto awake = run(true, &quietAwake);
+    const auto resting = run(false, &quietResting);
+    EXPECT_EQ(quietAwake, 0);
+    EXPECT_GT(quietResting, 0) << "a sheet at rest costs nothing";
+    ASSERT_EQ(awake.first.size(), resting.first.size());
+    for (std::size_t i = 0; i < awake.first.size(); ++i) {
+        ASSERT_EQ(awake.first[i], resting.first[i]) << "point " << i;
+        ASSERT_EQ(awake.second[i], resting.second[i]) << "point " << i;
+    }
 }
 
 } // namespace

@@ -147,6 +147,9 @@ void SpringSheet::build(const SheetLayout& layout) {
     stiff_.assign(n, 0);
     clamped_.assign(n, 0);
     clampedInColumn_.assign(width_, 0);
+    awake_.assign(width_, 1);
+    moved_.assign(width_, 0);
+    wakeAll_ = true;
     busyRows_.assign(width_, RowRange{0, height_});
     revertRows_.assign(width_, RowRange{});
     boxMinX_.assign(width_, 0), boxMaxX_.assign(width_, 0), boxMinY_.assign(width_, 0), boxMaxY_.assign(width_, 0);
@@ -274,6 +277,7 @@ void SpringSheet::reset(Color color, float mass, float damping) {
     }
     std::fill(damp_ - kLead, damp_ - kLead + plane_, defaultDamping_);
     pushed_ = {};
+    wakeAll_ = true;
     scaleRowConstants();
 }
 
@@ -293,6 +297,42 @@ RowRange SpringSheet::colorRows(int x, const SheetFrame& frame) const {
     }
     constexpr int kBlock = Traits<F4>::kLanes;
     return {r.begin / kBlock * kBlock, std::min((r.end + kBlock - 1) / kBlock * kBlock, stride_)};
+}
+
+// A column whose points and whose neighbours' points did not change in the last frame computes the
+// same forces again and so stays as it is: it is left out, which changes nothing in the result (the
+// sheet is at a fixed point there). Pushes, a new spring state, a build and a reset wake columns.
+bool SpringSheet::isAwake(int x, bool springs) const {
+    if (wakeAll_ || springs != lastSprings_ || stayAwake_ || inRange(pushed_, x)) {
+        return true;
+    }
+    return moved_[x] != 0 || (x > 0 && moved_[x - 1] != 0) || (x + 1 < width_ && moved_[x + 1] != 0);
+}
+
+ColumnRange SpringSheet::awakeColumns(const SheetFrame& frame) const {
+    ColumnRange r;
+    for (int x = 0; x < width_; ++x) {
+        if (isAwake(x, frame.springs)) {
+            r.begin = r.empty() ? x : r.begin;
+            r.end = x + 1;
+        }
+    }
+    return r;
+}
+
+void SpringSheet::markAwake(bool springs) {
+    for (int x = 0; x < width_; ++x) {
+        awake_[x] = isAwake(x, springs) ? 1 : 0;
+    }
+    for (int x = 0; x < width_; ++x) {
+        moved_[x] = 0;
+    }
+    wakeAll_ = false;
+    lastSprings_ = springs;
+}
+
+void SpringSheet::stayAwake(bool awake) {
+    stayAwake_ = awake;
 }
 
 void SpringSheet::markColor(int x, int y) {
@@ -419,6 +459,7 @@ template <class V>
     const float* __restrict const rowValid = rowValid_.data();
     const V inf = splat<V>(std::numeric_limits<float>::infinity());
     V minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+    typename Traits<V>::Mask moved{};
     auto integrate = [&](std::size_t i, bool pushed, bool frozenColumn, int cx, int y, V ax, V ay, V az, V ppx, V ppy,
                          V ppz, V pvx, V pvy, V pvz) __attribute__((always_inline)) {
         V nvx = pvx + ax, nvy = pvy + ay, nvz = pvz + az;
@@ -434,6 +475,8 @@ template <class V>
             nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
             npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
         }
+        // A point with no velocity and no acceleration stays exactly where it is; any other may move.
+        moved |= bits(pvx) | bits(pvy) | bits(pvz) | bits(ax) | bits(ay) | bits(az);
         store(vx + i, nvx), store(vy + i, nvy), store(vz + i, nvz);
         store(px + i, npx), store(py + i, npy), store(pz + i, npz);
         const auto valid = load<V>(rowValid + y) > 0.0f;
@@ -458,11 +501,14 @@ template <class V>
         }
         boxMinX_[cx] = box[0], boxMaxX_[cx] = box[1], boxMinY_[cx] = box[2], boxMaxY_[cx] = box[3];
         minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+        moved_[cx] = any(moved & 0x7fffffff) ? 1 : 0; // -0 is no motion either
+        moved = typename Traits<V>::Mask{};
         if (inRange(pushed_, cx)) {
             std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
         }
     };
 
+    markAwake(springs);
     for (int x = 0; x <= width_; ++x) {
         const bool last = x == width_; // no column x: integrate the last one alone
         const std::size_t col = at(last ? x - 1 : x, 0);
@@ -470,6 +516,14 @@ template <class V>
         const bool hasLeft = left >= 0;
         const bool leftPushed = hasLeft && inRange(pushed_, left);
         const bool leftFrozen = hasLeft && clampedInColumn_[left] > 0;
+        const bool leftAwake = hasLeft && awake_[left] != 0;
+        if (!last && awake_[x] == 0 && !leftAwake) {
+            // Neither this column nor its left neighbour can change: nothing to do here.
+            std::swap(acc, accLeft);
+            std::swap(fu, fuLeft);
+            leftHasUp = false;
+            continue;
+        }
         if (!last) {
             if (inRange(pushed_, x)) {
                 float* const sources[3] = {ax_, ay_, az_};
@@ -483,7 +537,7 @@ template <class V>
         }
         if (last || !springs) {
             // Only integration of the left column.
-            if (hasLeft) {
+            if (leftAwake) {
                 const std::size_t lc = at(left, 0);
                 for (int y = 0; y < stride; y += L) {
                     const std::size_t j = lc + y;
@@ -538,7 +592,7 @@ template <class V>
                     ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
                 }
                 // Right spring to the left neighbour, which is then complete and moves.
-                if (hasLeft) {
+                if (leftAwake) {
                     const std::size_t j = i - stride;
                     const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
                     const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
@@ -563,7 +617,7 @@ template <class V>
                 store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
             }
         }
-        if (hasLeft) {
+        if (leftAwake) {
             closeColumn(left);
         }
         std::swap(acc, accLeft);
@@ -809,6 +863,7 @@ void SpringSheet::setClamped(int x, int y, bool clamped) {
     std::uint8_t& flag = clamped_[index(x, y)];
     if ((flag != 0) != clamped) {
         clampedInColumn_[x] += clamped ? 1 : -1;
+        wakeAll_ = true;
         flag = clamped ? 1 : 0;
     }
 }

@@ -111,10 +111,15 @@ public:
     /// Runs the passes with `lanes` lanes (16, 8 or 4, at most passWidth()) from now on: for tests that
     /// compare the widths.
     static void forcePassWidth(int lanes);
+    /// The columns whose points the next step() with these settings may move (and writes to the mesh);
+    /// the others are at rest where the same forces keep them as they are.
+    ColumnRange awakeColumns(const SheetFrame& frame) const;
+    /// With true, every column is worked every frame (to compare, and for the benchmark).
+    void stayAwake(bool awake);
     /// The columns whose colours the next step() with these settings works (and writes).
     ColumnRange colorColumns(const SheetFrame& frame) const;
-    /// One frame: springs (if asked), integration, colours. Writes every position into `vertices`
-    /// (one per point in mesh order, or empty) and the colours of the columns it works into `colors`,
+    /// One frame: springs (if asked), integration, colours. Writes the positions of the awake columns
+    /// into `vertices` (one per point in mesh order, or empty) and the colours of the columns it works into `colors`,
     /// which starts at column `firstColorColumn` (or is empty).
     void step(const SheetFrame& frame, std::span<platform::Vector3> vertices, std::span<platform::Color> colors,
               int firstColorColumn);
@@ -166,6 +171,8 @@ private:
     RowRange colorRows(int x, const SheetFrame& frame) const;
     RowRange stepColumnColors(int x, const SheetFrame& frame);
     void markColor(int x, int y);
+    bool isAwake(int x, bool springs) const;
+    void markAwake(bool springs);
     void updateColumnBox(int x);
     void markColors(int x);
     /// 0 for a border column, 1 for an inner column on a loose line, 2 for the others.
@@ -219,6 +226,11 @@ private:
     std::vector<RowRange> revertRows_; ///< rows whose targets may differ from the initial colours
     std::vector<float> boxMinX_, boxMaxX_, boxMinY_, boxMaxY_; ///< current planar extent of each column
     ColumnRange pushed_;
+    std::vector<std::uint8_t> awake_; ///< columns worked in this frame
+    std::vector<std::uint8_t> moved_; ///< columns whose points changed in the last frame
+    bool wakeAll_ = true;
+    bool lastSprings_ = false;
+    bool stayAwake_ = false;
 
     // Scratch for one frame, reused.
     std::vector<float> accA_, accB_, upForceA_, upForceB_;
