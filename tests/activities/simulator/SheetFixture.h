@@ -9,13 +9,31 @@
 #include "activities/simulator/VectorGrid.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <functional>
+#include <memory>
 
 namespace sheet_test {
+
+/// A decoration piece as the "Effect" template makes it: a quad `size` across, facing -z, with its
+/// own particle material.
+inline platform::GameObject* makeQuadPiece(platform::Scene& scene, float size) {
+    platform::GameObject* piece = scene.createObject("Effect(Clone)");
+    auto mesh = std::make_shared<platform::Mesh>("piece");
+    const float h = size / 2;
+    mesh->setVertices({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}});
+    mesh->setUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    piece->addComponent<platform::MeshFilter>()->setSharedMesh(mesh);
+    piece->addComponent<platform::MeshRenderer>()->setSharedMaterial(
+        platform::makeMaterial("Effect", platform::ShaderKind::Particle));
+    return piece;
+}
 
 class SheetTest : public testing_support::EngineTest {
 protected:

@@ -18,16 +18,8 @@ using slime::VectorGrid;
 
 namespace {
 
-// A decoration piece as the "Effect" template makes it: a small quad with its own particle material.
 GameObject* makePiece(platform::Scene& scene) {
-    GameObject* piece = scene.createObject("Effect(Clone)");
-    auto mesh = std::make_shared<platform::Mesh>("piece");
-    mesh->setVertices({{-0.05f, -0.05f, 0}, {-0.05f, 0.05f, 0}, {0.05f, 0.05f, 0}, {0.05f, -0.05f, 0}});
-    mesh->setTriangles({0, 1, 2, 0, 2, 3});
-    piece->addComponent<platform::MeshFilter>()->setSharedMesh(mesh);
-    piece->addComponent<platform::MeshRenderer>()->setSharedMaterial(
-        platform::makeMaterial("Effect", platform::ShaderKind::Particle));
-    return piece;
+    return sheet_test::makeQuadPiece(scene, 0.1f);
 }
 
 class VectorGridEffect : public sheet_test::SheetTest {

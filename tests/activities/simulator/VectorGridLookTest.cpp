@@ -53,15 +53,7 @@ platform::TexturePtr star() {
 }
 
 GameObject* sparkle(platform::Scene& scene) {
-    GameObject* piece = scene.createObject("Effect(Clone)");
-    auto mesh = std::make_shared<platform::Mesh>("sparkle");
-    mesh->setVertices({{-0.12f, -0.12f, 0}, {-0.12f, 0.12f, 0}, {0.12f, 0.12f, 0}, {0.12f, -0.12f, 0}});
-    mesh->setUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    mesh->setTriangles({0, 1, 2, 0, 2, 3});
-    piece->addComponent<platform::MeshFilter>()->setSharedMesh(mesh);
-    piece->addComponent<platform::MeshRenderer>()->setSharedMaterial(
-        platform::makeMaterial("Effect", platform::ShaderKind::Particle));
-    return piece;
+    return sheet_test::makeQuadPiece(scene, 0.24f);
 }
 
 class VectorGridLook : public sheet_test::SheetTest {
