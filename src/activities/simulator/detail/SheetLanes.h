@@ -1,10 +1,11 @@
 #pragma once
 
 // Float lanes for the spring sheet's column passes, on the compiler's vector extensions (GCC and
-// Clang). F4 is one SSE register on x86-64's baseline (one NEON register on ARM); F8 is one AVX2
-// register, used only inside functions compiled for AVX2 and chosen at run time. The same source
-// serves both: the passes are templates on the lane type. Without fused multiply-add the two give
-// the same results bit for bit (each lane does the same IEEE operations).
+// Clang). F4 is one SSE register on x86-64's baseline (one NEON register on ARM); F8 one AVX2 register
+// and F16 one AVX-512 register, used only inside functions compiled for those and chosen at run time
+// (SpringSheet::passWidth). The same source serves all three: the passes are templates on the lane
+// type. Without fused multiply-add they give the same results bit for bit (each lane does the same
+// IEEE operations).
 //
 // Loads and stores are unaligned and typed (a float vector aligned like a float), so the compiler
 // knows a store into a float array leaves pointers and sizes alone. The sheet pads its columns to

@@ -14,11 +14,15 @@
 // order "every spring, then every point": a spring only reads points of its own column and the one
 // to its left, and column x - 1 is integrated after the last spring that reads it.
 //
+// The pass runs on 16, 8 or 4 lanes as the CPU allows (SheetLanes.h), with the same results. Columns
+// at rest, whose points and neighbours had no velocity and no acceleration in the last frame, are
+// left out: they would compute the same forces and stay as they are.
+//
 // Pushes between frames add their accelerations and damping factors into dense per-point arrays and
 // widen the range of columns the next frame must read them from; outside that range they are zero and
-// the default damping. Colours of a column are worked only while they still change (or, with colour
-// revert on, while the targets differ from the initial colours), and only those columns are written
-// to the mesh. VectorGrid owns one of these; nothing else does.
+// the default damping. Colours are worked only in the rows that may still change (or, with colour
+// revert on, whose targets differ from the initial colours), and only those columns are written to
+// the mesh. VectorGrid owns one of these; nothing else does.
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
