@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,15 @@ std::string effectTextureName(int index) {
 } // namespace
 
 void VectorGrid::start() {
+    ensureBuilt();
+}
+
+// The screens may reach the sheet before its own start (their start runs first when they were made
+// first): the sheet is then built at that moment, so a colour or decoration given early is kept.
+void VectorGrid::ensureBuilt() {
+    if (mesh_) {
+        return;
+    }
     m_meshRenderer = gameObject().getComponent<platform::MeshRenderer>();
     mesh_ = std::make_shared<platform::Mesh>(gameObject().name() + " Mesh");
     if (auto* filter = gameObject().getComponent<platform::MeshFilter>()) {
@@ -141,6 +151,7 @@ detail::SheetFrame VectorGrid::frameSettings() const {
 }
 
 void VectorGrid::simulate() {
+    ensureBuilt();
     if (m_GridWidth != builtWidth_ || m_GridHeight != builtHeight_) {
         buildGrid();
     }
@@ -199,10 +210,12 @@ void VectorGrid::placePieces() {
 }
 
 void VectorGrid::Reset(Color color) {
+    ensureBuilt();
     sheet_.reset(color, m_VectorGridPointMass, m_VelocityDamping);
 }
 
 void VectorGrid::ChangeMaterial(std::string_view name) {
+    ensureBuilt();
     platform::MeshRenderer* renderer = platform::required(m_meshRenderer, "VectorGrid.m_meshRenderer");
     if (renderer == nullptr) {
         return;
@@ -215,6 +228,7 @@ void VectorGrid::ChangeMaterial(std::string_view name) {
 }
 
 void VectorGrid::SetTexture(const platform::TexturePtr& texture) {
+    ensureBuilt();
     platform::MeshRenderer* renderer = platform::required(m_meshRenderer, "VectorGrid.m_meshRenderer");
     if (renderer == nullptr) {
         return;
@@ -237,6 +251,7 @@ void VectorGrid::SetTexture(const platform::TexturePtr& texture) {
 }
 
 void VectorGrid::SetEffect(int index, bool full) {
+    ensureBuilt();
     // Deactivated at once, so that the new decoration is the only one from now on although the old
     // object is removed only at the end of the frame.
     if (GameObject* old = effectRoot_.get()) {
@@ -307,16 +322,19 @@ void VectorGrid::SetEffect(int index, bool full) {
 
 void VectorGrid::AddGridForce(Vector3 current, Vector3 previous, float force, float radius, Color color,
                               bool hasColor) {
+    ensureBuilt();
     const Vector3 c = transform().inverseTransformPoint(current);
     const Vector3 p = transform().inverseTransformPoint(previous);
     sheet_.push(c, p, force, radius, color, hasColor, platform::Time::time());
 }
 
 void VectorGrid::AddGridColor(Vector3 position, float /*force*/, float radius, Color color) {
+    ensureBuilt();
     sheet_.tint(transform().inverseTransformPoint(position), radius, color);
 }
 
 VectorGridPoint VectorGrid::point(int x, int y) const {
+    assert(x >= 0 && x < width() && y >= 0 && y < height());
     VectorGridPoint p;
     using Kind = detail::SpringSheet::SpringKind;
     const Kind kinds[3] = {Kind::Right, Kind::Up, Kind::Anchor};

@@ -140,7 +140,7 @@ public:
     /// Points per row and column of the built grid (0 x 0 before start or for a refused size).
     int width() const { return sheet_.width(); }
     int height() const { return sheet_.height(); }
-    /// The game's view of point (x, y); both inside the grid.
+    /// The game's view of point (x, y); both inside the grid (asserted).
     VectorGridPoint point(int x, int y) const;
     /// Freezes or frees point (x, y).
     void setClamped(int x, int y, bool clamped) { sheet_.setClamped(x, y, clamped); }
@@ -159,6 +159,7 @@ private:
         platform::Ref<platform::GameObject> object;
     };
 
+    void ensureBuilt();
     void buildGrid();
     void buildMesh();
     void updateMesh();

@@ -9,6 +9,7 @@
 #include <string>
 
 using platform::Color;
+using platform::GameObject;
 using platform::Log;
 using platform::Vector3;
 using slime::GridSpringType;
@@ -136,6 +137,20 @@ TEST_F(VectorGridBuild, PlaneMeshCarriesUvNormalsColoursAndTwoTrianglesPerCell) 
     }
     EXPECT_EQ(mesh.colors()[5 * 16 + 7], grid.point(5, 7).m_Color);
     EXPECT_EQ(mesh.vertices()[5 * 16 + 7], grid.point(5, 7).m_Position);
+}
+
+TEST_F(VectorGridBuild, ACallBeforeStartBuildsTheSheetAndKeepsWhatItWasGiven) {
+    GameObject* object = GameObject::create("VectorGrid");
+    object->addComponent<platform::MeshFilter>();
+    object->addComponent<platform::MeshRenderer>();
+    auto* grid = object->addComponent<VectorGrid>();
+    grid->m_RenderMode = slime::RenderMode::Plane;
+    const Color slime{0.9f, 0.5f, 0.7f, 1.0f};
+    grid->Reset(slime); // a screen's start that ran first
+    frames(1);
+    EXPECT_EQ(grid->width(), 9);
+    EXPECT_EQ(grid->point(4, 8).m_Color, slime) << "not rebuilt red by the sheet's own start";
+    EXPECT_EQ(grid->mesh()->colors()[4 * 16 + 8], slime);
 }
 
 TEST_F(VectorGridBuild, GridModeLeavesTheMeshEmptyButSimulates) {
