@@ -192,8 +192,10 @@ void SpringSheet::build(const SheetLayout& layout) {
         restRight_[x] = std::abs(restX_[x - 1] - restX_[x]) * layout.restScalar;
     }
     upRest_.assign(stride_ + kLanes, 0);
+    upRest2_.assign(stride_ + kLanes, 0);
     for (int y = 1; y < height_; ++y) {
         upRest_[y] = std::abs(restY_[y - 1] - restY_[y]) * layout.restScalar;
+        upRest2_[y] = upRest_[y] * upRest_[y];
     }
     looseInterval_ = layout.looseInterval;
     layout_ = layout;
@@ -479,9 +481,14 @@ template <class V>
         moved |= bits(pvx) | bits(pvy) | bits(pvz) | bits(ax) | bits(ay) | bits(az);
         store(vx + i, nvx), store(vy + i, nvy), store(vz + i, nvz);
         store(px + i, npx), store(py + i, npy), store(pz + i, npz);
-        const auto valid = load<V>(rowValid + y) > 0.0f;
-        minX = select(valid & (npx < minX), npx, minX), maxX = select(valid & (npx > maxX), npx, maxX);
-        minY = select(valid & (npy < minY), npy, minY), maxY = select(valid & (npy > maxY), npy, maxY);
+        if (y + L <= height_) {
+            minX = npx < minX ? npx : minX, maxX = npx > maxX ? npx : maxX;
+            minY = npy < minY ? npy : minY, maxY = npy > maxY ? npy : maxY;
+        } else { // the last block holds padding rows
+            const auto valid = load<V>(rowValid + y) > 0.0f;
+            minX = select(valid & (npx < minX), npx, minX), maxX = select(valid & (npx > maxX), npx, maxX);
+            minY = select(valid & (npy < minY), npy, minY), maxY = select(valid & (npy > maxY), npy, maxY);
+        }
         if (!vertices.empty()) {
             // Straight from the registers: reading the stores back at once would stall on each load.
             Vector3* out = vertices.data() + index(cx, y);
@@ -573,8 +580,7 @@ template <class V>
                     const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
                     const V dz = load<V>(pz + i - 1) - pzi;
                     const V d2 = dx * dx + dy * dy + dz * dz;
-                    const V rest = load<V>(upRest_.data() + y);
-                    const auto stretched = d2 > rest * rest;
+                    const auto stretched = d2 > load<V>(upRest2_.data() + y);
                     const V inv = fastReciprocalSqrt(d2);
                     const V pull = keepIf(stretched, load<V>(ku + y) - load<V>(kru + y) * inv);
                     const V damping = keepIf(stretched, load<V>(cu + y));

@@ -221,7 +221,8 @@ private:
     std::vector<float> restY_;     ///< rest y of each row (stride_ long, zero padding)
     std::vector<float> rowValid_;  ///< 1 for a row of the grid, 0 for padding
     std::vector<float> restRight_; ///< rest length of the Right springs of column x (x > 0)
-    std::vector<float> upStiffness_, upStiffnessRest_, upDamping_, upRest_; ///< per row; zero where no Up spring
+    std::vector<float> upStiffness_, upStiffnessRest_, upDamping_, upRest_,
+        upRest2_; ///< per row; zero where no Up spring
     /// Per row for each column pattern, times the inverse mass.
     std::vector<float> anchorStiffness_[3], anchorDamping_[3];
     void scaleRowConstants();
