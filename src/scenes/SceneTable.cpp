@@ -4,6 +4,9 @@
 #include "scenes/FirstScene.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PokeSlime.h"
+#include "scenes/RacketSlime.h"
+#include "scenes/SlimeMagnet.h"
 #include "scenes/SlimePlayer.h"
 
 namespace slime {
@@ -21,9 +24,9 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
         {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
-        {"poke slime", activityPlaceholder({"Poke Slime", menu_style::kButterfly})},
-        {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},
-        {"racket slime", activityPlaceholder({"Racket Slime", menu_style::kButterfly})},
+        {"poke slime", buildPokeSlime},
+        {"slime magnet", buildSlimeMagnet},
+        {"racket slime", buildRacketSlime},
         {"guess the slime", activityPlaceholder({"Guess the Slime", menu_style::kUnicorn})},
         {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
     };

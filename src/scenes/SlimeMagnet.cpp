@@ -1,0 +1,92 @@
+#include "scenes/SlimeMagnet.h"
+
+#include "activities/FollowFinger.h"
+#include "activities/MagnetPull.h"
+#include "activities/MeshDeformer.h"
+#include "activities/magnetcontrols.h"
+#include "assets/PlayProps.h"
+#include "assets/SlimeDome.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/ui/Button.h"
+#include "scenes/ActivityChrome.h"
+#include "scenes/MainMenuStyle.h"
+#include "scenes/PlayStage.h"
+
+namespace slime {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectDef;
+using platform::Vector3;
+namespace stage = play_stage;
+namespace style = menu_style;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr Color kWallTop{0.78f, 0.9f, 1.0f, 1.0f};
+constexpr Color kWallBottom{0.9f, 0.84f, 1.0f, 1.0f};
+// The magnet hangs with its poles this high over the table: a little above the slime's top (0.28).
+constexpr float kPoleHeight = 0.36f;
+// The deformer's units (see the slime player: dents stay local on a dome scaled up by this much).
+constexpr float kDeformerScale = 10.0f;
+
+} // namespace
+
+void buildSlimeMagnet(platform::Scene& scene) {
+    stage::makeCamera(scene);
+    stage::addLights(scene);
+    GameObject* controller = scene.createObject("magnetcontrols");
+    auto* controls = controller->addComponent<magnetcontrols>();
+
+    GameObject* activity = scene.createObject("activity");
+    platform::Transform& root = activity->transform();
+    stage::buildRoom(scene, root, kWallTop, kWallBottom);
+    stage::addShadow(scene, "slime shadow", root, 0.0f, 0.02f, 1.3f);
+
+    GameObject* stand = scene.createObject("slime stand", &root);
+    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
+    GameObject& slime =
+        stage::makeMeshObject(scene, "slime", &stand->transform(), assets::makeSlimeDome(), stage::chosenSlime());
+    slime.transform().setLocalScale(Vector3::one() * kDeformerScale);
+    slime.addComponent<platform::MeshCollider>();
+    auto* deformer = slime.addComponent<MeshDeformer>();
+    // A softer spring than a press needs, so the pull can lift a peak that reads at phone size.
+    deformer->springForce = 14.0f;
+
+    // The magnet: hidden until switched on, then over the slime wherever the finger leads it.
+    GameObject* magnet = scene.createObject("magnet", &root);
+    const float height = kPoleHeight + assets::kMagnetPoleDepth;
+    magnet->transform().setLocalPosition({0.0f, height, -0.05f});
+    auto* follow = magnet->addComponent<FollowFinger>();
+    follow->planePoint = {0.0f, height, 0.0f};
+    follow->planeNormal = Vector3::up();
+    follow->minimum = {-0.7f, height, -0.6f};
+    follow->maximum = {0.7f, height, 0.6f};
+    auto* pull = magnet->addComponent<MagnetPull>();
+    pull->deformer = deformer;
+    pull->poleOffset = {0.0f, -assets::kMagnetPoleDepth, 0.0f};
+    stage::makeMeshObject(scene, "magnet model", &magnet->transform(), assets::makeHorseshoeMagnet(),
+                          stage::propMaterial("magnet paint", 0.7f, 60.0f));
+    GameObject& shadow = stage::addShadow(scene, "magnet shadow", magnet->transform(), 0.0f, 0.0f, 0.45f);
+    shadow.transform().setLocalPosition({0.0f, 0.004f - height, 0.0f});
+    magnet->setActive(false);
+
+    platform::Canvas& canvas = makeActivityCanvas(scene);
+    stage::addHint(canvas.transform(), "magnet hint", "Switch on the magnet and pull the slime!");
+    platform::Transform& free = style::safeArea(canvas.transform(), "magnetsafearea");
+    platform::Button& on = ui::makeButton(free, "magnetenable", RectDef::at({0.5f, 0.0f}, {520, 220}, {0, 60}),
+                                          style::button(style::kGo, "Magnet", 72));
+    platform::Button& off = ui::makeButton(free, "magnetdisable", RectDef::at({0.5f, 0.0f}, {520, 220}, {0, 60}),
+                                           style::button(style::kCoral, "Off", 72));
+    off.gameObject().setActive(false);
+    on.onClick.bind(controls, &magnetcontrols::magnetenabler);
+    off.onClick.bind(controls, &magnetcontrols::magnetdisabler);
+    controls->magnetobj = magnet;
+    controls->magnetenable = &on.gameObject();
+    controls->magnetdisable = &off.gameObject();
+
+    buildActivityChrome(scene, canvas, *activity);
+}
+
+} // namespace slime
