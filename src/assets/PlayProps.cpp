@@ -147,9 +147,12 @@ platform::MeshPtr makeRacket(Color face) {
     // The face and its rim, flat, their underside at y = 0.
     append(b, *cylinder, {{0.0f, 0.012f, 0.0f}, {0.46f, 0.012f, 0.46f}, {}, kRim});
     append(b, *cylinder, {{0.0f, 0.03f, 0.0f}, {0.42f, 0.008f, 0.42f}, {}, face});
-    // The neck and the handle, rising toward the camera.
-    append(b, *capsule, {{0.0f, 0.09f, -0.33f}, {0.06f, 0.13f, 0.05f}, {-62.0f, 0.0f, 0.0f}, kWood});
-    append(b, *capsule, {{0.0f, 0.2f, -0.52f}, {0.075f, 0.1f, 0.065f}, {-62.0f, 0.0f, 0.0f}, face});
+    // The neck and the grip, out to the right of the face and rising a little, where a hand holds it.
+    constexpr float kHandleTurn = -70.0f; // the capsules' length (y) turned toward +x, 20 degrees up
+    const Vector3 along = Quaternion::euler({0.0f, 0.0f, kHandleTurn}) * Vector3::up();
+    const Vector3 edge{0.22f, 0.02f, 0.0f};
+    append(b, *capsule, {edge + along * 0.07f, {0.055f, 0.07f, 0.04f}, {0.0f, 0.0f, kHandleTurn}, kWood});
+    append(b, *capsule, {edge + along * 0.25f, {0.075f, 0.11f, 0.075f}, {0.0f, 0.0f, kHandleTurn}, face});
     return b.finish("racket");
 }
 

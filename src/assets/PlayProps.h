@@ -7,8 +7,8 @@
 //   at the origin; hand N pokes with N fingers ("hand4" presses with the whole open hand);
 // - the horseshoe magnet: red with silver poles, opening down, its arc's centre at the origin and its
 //   poles at y = -kMagnetPoleDepth;
-// - the racket: a round bat whose face lies flat (facing down) at y = 0 with its handle rising toward
-//   the camera (-z), in metres;
+// - the racket: a round bat whose face lies flat (facing down) at y = 0 with its handle out along +x,
+//   rising a little, in metres;
 // - the slime strand: a low blob of slime whose blend shape 0 ("stretched") pulls it up into a strand
 //   kStrandHeight tall that narrows in the middle, the slime that sticks between the slime and the racket.
 //
@@ -31,7 +31,7 @@ platform::MeshPtr makeHorseshoeMagnet();
 platform::MeshPtr makeRacket(platform::Color face);
 
 /// The stretched strand's height above its foot at full weight.
-inline constexpr float kStrandHeight = 0.3f;
+inline constexpr float kStrandHeight = 0.14f;
 /// The slime strand: standing on y = 0, 0.24 across, with blend shape 0 as described above.
 platform::MeshPtr makeSlimeStrand();
 

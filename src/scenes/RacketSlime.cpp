@@ -44,6 +44,7 @@ constexpr float kFaceUnder = -4.0f;
 constexpr float kRacketRest = 0.8f;
 constexpr float kRacketLowest = 0.4f;
 constexpr float kRacketZ = -0.05f;
+constexpr float kRacketTip = 16.0f;
 
 // The slap: the dome squashes and springs back while the strand stretches up after the racket and
 // falls back.
@@ -55,8 +56,8 @@ std::shared_ptr<const AnimationClip> slapState() {
         .scaleKey("slime body", 0.6f, {1.04f, 0.96f, 1.04f}, Ease::InOutQuad)
         .scaleKey("slime body", 0.9f, Vector3::one(), Ease::InOutQuad);
     clip->blendShapeKey("slimeblend", 0, 0.0f, 0.0f)
-        .blendShapeKey("slimeblend", 0, 0.35f, 70.0f, Ease::OutQuad)
-        .blendShapeKey("slimeblend", 0, 0.8f, 45.0f, Ease::InOutQuad)
+        .blendShapeKey("slimeblend", 0, 0.35f, 100.0f, Ease::OutQuad)
+        .blendShapeKey("slimeblend", 0, 0.8f, 70.0f, Ease::InOutQuad)
         .blendShapeKey("slimeblend", 0, 1.5f, 0.0f, Ease::InOutQuad);
     return clip;
 }
@@ -110,7 +111,9 @@ void buildRacketSlime(platform::Scene& scene) {
     animator->addState("slimeanim", slapState());
 
     GameObject* strand = scene.createObject("slimeblend", &slime->transform());
-    strand->transform().setLocalPosition({0.0f, kDomeHeight - 0.03f, kRacketZ});
+    // Its foot just inside the slime's top, its full stretch just short of the racket face's top when
+    // the racket is down on the slime, so the strand never shows through the face.
+    strand->transform().setLocalPosition({0.0f, kDomeHeight - 0.04f, kRacketZ});
     auto* strandRenderer = strand->addComponent<platform::SkinnedMeshRenderer>();
     strandRenderer->setSharedMesh(assets::makeSlimeStrand());
     strandRenderer->setSharedMaterial(slimeLook);
@@ -124,6 +127,8 @@ void buildRacketSlime(platform::Scene& scene) {
     GameObject* racket = scene.createObject("racket", &root);
     racket->transform().setLocalPosition({0.0f, kRacketRest, kRacketZ});
     racket->transform().setLocalScale(Vector3::one() * kRacketScale);
+    // Tipped toward the camera, so the child sees the slime that sticks under the face.
+    racket->transform().setLocalEulerAngles({kRacketTip, 0.0f, 0.0f});
     auto* trigger = racket->addComponent<platform::BoxCollider>();
     trigger->setIsTrigger(true);
     trigger->setSize({44.0f, 16.0f, 44.0f});
@@ -141,7 +146,7 @@ void buildRacketSlime(platform::Scene& scene) {
     model.transform().setLocalScale(Vector3::one() / kRacketScale);
 
     GameObject* jiggle = scene.createObject("jiggle", &root);
-    jiggle->transform().setLocalPosition({-0.52f, 0.42f, -0.2f});
+    jiggle->transform().setLocalPosition({-0.28f, 0.5f, -0.4f});
     jiggle->transform().setLocalEulerAngles({0.0f, 0.0f, 35.0f}); // pointing down and in at the slime
     stage::makeMeshObject(scene, "jiggle arrow", &jiggle->transform(), makeArrow(),
                           stage::propMaterial("arrow paint", 0.4f, 30.0f));

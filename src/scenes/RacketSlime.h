@@ -15,7 +15,7 @@
 //                     piece that sticks to the racket)
 //     "racket"        scaled 1/100 so the piece's -12 and -10 lie under its face: BoxCollider trigger,
 //                     racketcontrols, FollowFinger (an upright plane through the slime; back up on
-//                     release); children "racket model", "racket shadow"
+//                     release), tipped 16 degrees toward the camera; child "racket model"
 //     "jiggle"        the bobbing arrow ("jiggle arrow")
 //   "resetbutton"     "Again", bound to racketcontrols.resetbutton
 //   "racket hint"     the card under the back bar

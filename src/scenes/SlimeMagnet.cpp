@@ -27,9 +27,12 @@ namespace {
 constexpr Color kWallTop{0.78f, 0.9f, 1.0f, 1.0f};
 constexpr Color kWallBottom{0.9f, 0.84f, 1.0f, 1.0f};
 // The magnet hangs with its poles this high over the table: a little above the slime's top (0.28).
-constexpr float kPoleHeight = 0.36f;
-// The deformer's units (see the slime player: dents stay local on a dome scaled up by this much).
-constexpr float kDeformerScale = 10.0f;
+constexpr float kPoleHeight = 0.34f;
+// The swell under the magnet pushes out from this high inside the slime (its top is at 0.28).
+constexpr float kLiftHeight = 0.12f;
+// The deformer measures its fall-off in the dome's scaled units: at 5 the swell takes a hand-wide part
+// of the slime (at 10, as the slime player dents, it would be a narrow bump).
+constexpr float kDeformerScale = 5.0f;
 
 } // namespace
 
@@ -65,7 +68,7 @@ void buildSlimeMagnet(platform::Scene& scene) {
     follow->maximum = {0.7f, height, 0.6f};
     auto* pull = magnet->addComponent<MagnetPull>();
     pull->deformer = deformer;
-    pull->poleOffset = {0.0f, -assets::kMagnetPoleDepth, 0.0f};
+    pull->liftHeight = kLiftHeight;
     stage::makeMeshObject(scene, "magnet model", &magnet->transform(), assets::makeHorseshoeMagnet(),
                           stage::propMaterial("magnet paint", 0.7f, 60.0f));
     GameObject& shadow = stage::addShadow(scene, "magnet shadow", magnet->transform(), 0.0f, 0.0f, 0.45f);
