@@ -49,6 +49,9 @@ void racketcontrols::onTriggerEnter(platform::Collider& other) {
     if (SoundManager* sound = soundManager()) {
         sound->PlaySingle(sound->paste);
     }
+    // A slap within two seconds of the one before would otherwise have the earlier routine switch the
+    // animator off part way through the new squash, leaving the slime frozen half squashed.
+    stopRoutine("decativator");
     startRoutine("decativator");
     if (VibrationManager* haptics = vibrationManager()) {
         haptics->Vibrate();

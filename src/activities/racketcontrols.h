@@ -4,7 +4,8 @@
 // collider enters and leaves. On contact with the slime (tagged "slyme"): the jiggle hint hides, the
 // slime piece `blendmaterial` drops to local y -12 at once, the slime's animator plays "slimeanim"
 // (the squash and the stretched strand), the paste sound, a medium haptic, and `decativator` hangs the
-// piece on the racket (world position kept) and switches the animator off two seconds later. On any
+// piece on the racket (world position kept) and switches the animator off two seconds later; a new
+// slap starts that routine over, so an earlier one never stops the next squash half way. On any
 // separation (whatever the tag): the hint shows, the piece rises to local y -10, the racket-up sound,
 // and the strand's blend shape 0 goes back to 0. `resetbutton` reloads the scene.
 //

@@ -340,6 +340,18 @@ TEST_F(RacketControls, ASlapPlaysTheSlimeAndHangsThePieceOnTheRacket) {
     EXPECT_EQ(eventCount("sound paste"), 2);
 }
 
+TEST_F(RacketControls, AQuickSecondSlapPlaysToItsEnd) {
+    platform::Animator* animator = slime->getComponent<platform::Animator>();
+    moveRacket(kOnSlime);
+    moveRacket(kAway);
+    runFor(1.5);
+    moveRacket(kOnSlime); // 1.5 s after the first: its routine would switch the animator off in 0.5 s
+    runFor(1.0);
+    EXPECT_TRUE(animator->enabled()) << "the first slap's routine stopped the second squash";
+    runFor(1.1);
+    EXPECT_FALSE(animator->enabled());
+}
+
 TEST_F(RacketControls, AnyColliderLeavingRaisesThePieceButOnlyTheSlimeEntering) {
     slime->setTag("Untagged");
     moveRacket(kOnSlime);
