@@ -1,33 +1,33 @@
 #pragma once
 
-// The stage the poke, magnet and racket scenes share: the camera looking down at the slime from the
-// front, the key, fill and rim lights, a gradient wall with soft round glows, the wooden table, contact
-// shadows, a lit prop material, the slime the static pair names and a hint card on the activity canvas.
-// Each scene then adds its own slime, props and controls.
+// What the poke, magnet and racket scenes share on top of the table scenes' steps (PlayTable.h): their
+// camera pose, lights and room (a pastel wall of each scene's own colours with soft glows, the wooden
+// table), contact shadows, a lit material for vertex-coloured props, the slime the static pair names,
+// and a hint card on the activity canvas. Each scene then adds its own slime, props and controls.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
 
 #include <string>
 
 namespace slime::play_stage {
 
-/// "Main Camera" (tag "MainCamera") at the activities' pose, clearing to a soft peach.
-platform::GameObject& makeCamera(platform::Scene& scene);
-/// "Key Light", "Fill Light", "Rim Light".
-void addLights(platform::Scene& scene);
-/// "backdrop" from `wallTop` to `wallBottom` with "wall glow N" spots, and the "table", under `root`.
-void buildRoom(platform::Scene& scene, platform::Transform& root, platform::Color wallTop, platform::Color wallBottom);
+/// "Main Camera" (tag "MainCamera") at the three scenes' pose, and the table scenes' three lights.
+void addCameraAndLights(platform::Scene& scene);
+/// The play world's root "activity" (which home hides) holding the "backdrop" from `wallTop` to
+/// `wallBottom` with "wall glow N" spots, the "table" and the "slime shadow" under the slime's place.
+platform::GameObject& buildWorld(platform::Scene& scene, platform::Color wallTop, platform::Color wallBottom);
+/// The slime the poke and racket scenes squash: "slime" at the origin of `root`, tagged "slyme", with a
+/// box collider around the dome on itself, and the dome in `material` as its child "slime body", so an
+/// animator on "slime" can squash the body without squashing its other children.
+platform::GameObject& makeSquashableSlime(platform::Scene& scene, platform::Transform& root,
+                                          platform::MaterialPtr material);
 /// A blurred plum disc `across` wide on the table at (x, z), under `parent`.
 platform::GameObject& addShadow(platform::Scene& scene, std::string name, platform::Transform& parent, float x, float z,
                                 float across);
-/// An object with a mesh filter and a renderer of `material`.
-platform::GameObject& makeMeshObject(platform::Scene& scene, std::string name, platform::Transform* parent,
-                                     platform::MeshPtr mesh, platform::MaterialPtr material);
-/// A lit material for vertex-coloured plastic or wood props.
+/// A lit white material for vertex-coloured plastic or wood props.
 platform::MaterialPtr propMaterial(std::string name, float specular = 0.5f, float shininess = 36.0f);
 /// test.scenematerial when set, else the finished slime of test.scenenumber (the player's own without one).
 platform::MaterialPtr chosenSlime();

@@ -3,13 +3,12 @@
 #include "activities/ConfettiBurst.h"
 #include "activities/animatorcontrols.h"
 #include "assets/PlayProps.h"
-#include "assets/SlimeDome.h"
 #include "platform/math/Quaternion.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticlePresets.h"
 #include "scenes/ActivityChrome.h"
 #include "scenes/PlayStage.h"
+#include "scenes/PlayTable.h"
 
 #include <memory>
 #include <string>
@@ -84,24 +83,13 @@ std::shared_ptr<const AnimationClip> handState(int number, const HandPlan& plan)
 } // namespace
 
 void buildPokeSlime(platform::Scene& scene) {
-    stage::makeCamera(scene);
-    stage::addLights(scene);
+    stage::addCameraAndLights(scene);
     GameObject* controls = scene.createObject("animatorcontrols");
     auto* poke = controls->addComponent<animatorcontrols>();
 
-    GameObject* activity = scene.createObject("activity");
-    platform::Transform& root = activity->transform();
-    stage::buildRoom(scene, root, kWallTop, kWallBottom);
-    stage::addShadow(scene, "slime shadow", root, 0.0f, 0.02f, 1.3f);
-
+    GameObject* activity = &stage::buildWorld(scene, kWallTop, kWallBottom);
     // The slime: the poked collider and the animator on the slime itself; the dome squashes under it.
-    GameObject* slime = scene.createObject("slime", &root);
-    slime->setTag("slyme");
-    auto* box = slime->addComponent<platform::BoxCollider>();
-    box->setSize({1.0f, kDomeHeight, 1.0f});
-    box->setCenter({0.0f, kDomeHeight * 0.5f, 0.0f});
-    stage::makeMeshObject(scene, "slime body", &slime->transform(), assets::makeSlimeDome({.resolution = 64}),
-                          stage::chosenSlime());
+    GameObject* slime = &stage::makeSquashableSlime(scene, activity->transform(), stage::chosenSlime());
     poke->slime = slime;
 
     auto* animator = slime->addComponent<platform::Animator>();
@@ -110,7 +98,7 @@ void buildPokeSlime(platform::Scene& scene) {
     for (const HandPlan& plan : kHands) {
         const std::string name = "hand" + std::to_string(number);
         GameObject& hand =
-            stage::makeMeshObject(scene, name, &slime->transform(), assets::makePokeHand(number, plan.sleeve), skin);
+            *table::makeMeshObject(scene, name, &slime->transform(), assets::makePokeHand(number, plan.sleeve), skin);
         hand.transform().setLocalPosition(Vector3{plan.x, kDomeHeight, plan.z} + armDirection() * kHandAway);
         hand.transform().setLocalEulerAngles(kHandLean);
         hand.transform().setLocalScale(Vector3::one() * kHandSize);

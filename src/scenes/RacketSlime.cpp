@@ -4,7 +4,6 @@
 #include "activities/racketcontrols.h"
 #include "assets/LatheMesh.h"
 #include "assets/PlayProps.h"
-#include "assets/SlimeDome.h"
 #include "assets/SlimeMeshes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
@@ -13,6 +12,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayStage.h"
+#include "scenes/PlayTable.h"
 
 #include <memory>
 #include <vector>
@@ -91,22 +91,12 @@ std::shared_ptr<const AnimationClip> bobState() {
 } // namespace
 
 void buildRacketSlime(platform::Scene& scene) {
-    stage::makeCamera(scene);
-    stage::addLights(scene);
+    stage::addCameraAndLights(scene);
 
-    GameObject* activity = scene.createObject("activity");
+    GameObject* activity = &stage::buildWorld(scene, kWallTop, kWallBottom);
     platform::Transform& root = activity->transform();
-    stage::buildRoom(scene, root, kWallTop, kWallBottom);
-    stage::addShadow(scene, "slime shadow", root, 0.0f, 0.02f, 1.3f);
-
     const platform::MaterialPtr slimeLook = stage::chosenSlime();
-    GameObject* slime = scene.createObject("slime", &root);
-    slime->setTag("slyme");
-    auto* box = slime->addComponent<platform::BoxCollider>();
-    box->setSize({1.0f, kDomeHeight, 1.0f});
-    box->setCenter({0.0f, kDomeHeight * 0.5f, 0.0f});
-    stage::makeMeshObject(scene, "slime body", &slime->transform(), assets::makeSlimeDome({.resolution = 64}),
-                          slimeLook);
+    GameObject* slime = &stage::makeSquashableSlime(scene, root, slimeLook);
     auto* animator = slime->addComponent<platform::Animator>();
     animator->addState("slimeanim", slapState());
 
@@ -119,7 +109,7 @@ void buildRacketSlime(platform::Scene& scene) {
     strandRenderer->setSharedMaterial(slimeLook);
 
     GameObject& piece =
-        stage::makeMeshObject(scene, "blendmaterial", &slime->transform(), assets::makeSlimePiece(7, 0.2f), slimeLook);
+        *table::makeMeshObject(scene, "blendmaterial", &slime->transform(), assets::makeSlimePiece(7, 0.2f), slimeLook);
     piece.transform().setLocalPosition({0.0f, kDomeHeight - 0.05f, kRacketZ});
     piece.transform().setLocalScale({1.0f, 0.5f, 1.0f});
 
@@ -140,15 +130,15 @@ void buildRacketSlime(platform::Scene& scene) {
     follow->minimum = {-0.35f, kRacketLowest, kRacketZ};
     follow->maximum = {0.35f, 1.0f, kRacketZ};
     follow->returnOnRelease = true;
-    GameObject& model = stage::makeMeshObject(scene, "racket model", &racket->transform(),
-                                              assets::makeRacket(kRacketFace), stage::propMaterial("racket paint"));
+    GameObject& model = *table::makeMeshObject(scene, "racket model", &racket->transform(),
+                                               assets::makeRacket(kRacketFace), stage::propMaterial("racket paint"));
     model.transform().setLocalPosition({0.0f, kFaceUnder, 0.0f});
     model.transform().setLocalScale(Vector3::one() / kRacketScale);
 
     GameObject* jiggle = scene.createObject("jiggle", &root);
     jiggle->transform().setLocalPosition({-0.28f, 0.5f, -0.4f});
     jiggle->transform().setLocalEulerAngles({0.0f, 0.0f, 35.0f}); // pointing down and in at the slime
-    stage::makeMeshObject(scene, "jiggle arrow", &jiggle->transform(), makeArrow(),
+    table::makeMeshObject(scene, "jiggle arrow", &jiggle->transform(), makeArrow(),
                           stage::propMaterial("arrow paint", 0.4f, 30.0f));
     auto* bob = jiggle->addComponent<platform::Animator>();
     bob->addState("bob", bobState());

@@ -11,6 +11,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayStage.h"
+#include "scenes/PlayTable.h"
 
 namespace slime {
 
@@ -37,20 +38,17 @@ constexpr float kDeformerScale = 5.0f;
 } // namespace
 
 void buildSlimeMagnet(platform::Scene& scene) {
-    stage::makeCamera(scene);
-    stage::addLights(scene);
+    stage::addCameraAndLights(scene);
     GameObject* controller = scene.createObject("magnetcontrols");
     auto* controls = controller->addComponent<magnetcontrols>();
 
-    GameObject* activity = scene.createObject("activity");
+    GameObject* activity = &stage::buildWorld(scene, kWallTop, kWallBottom);
     platform::Transform& root = activity->transform();
-    stage::buildRoom(scene, root, kWallTop, kWallBottom);
-    stage::addShadow(scene, "slime shadow", root, 0.0f, 0.02f, 1.3f);
 
     GameObject* stand = scene.createObject("slime stand", &root);
     stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
     GameObject& slime =
-        stage::makeMeshObject(scene, "slime", &stand->transform(), assets::makeSlimeDome(), stage::chosenSlime());
+        *table::makeMeshObject(scene, "slime", &stand->transform(), assets::makeSlimeDome(), stage::chosenSlime());
     slime.transform().setLocalScale(Vector3::one() * kDeformerScale);
     slime.addComponent<platform::MeshCollider>();
     auto* deformer = slime.addComponent<MeshDeformer>();
@@ -69,7 +67,7 @@ void buildSlimeMagnet(platform::Scene& scene) {
     auto* pull = magnet->addComponent<MagnetPull>();
     pull->deformer = deformer;
     pull->liftHeight = kLiftHeight;
-    stage::makeMeshObject(scene, "magnet model", &magnet->transform(), assets::makeHorseshoeMagnet(),
+    table::makeMeshObject(scene, "magnet model", &magnet->transform(), assets::makeHorseshoeMagnet(),
                           stage::propMaterial("magnet paint", 0.7f, 60.0f));
     GameObject& shadow = stage::addShadow(scene, "magnet shadow", magnet->transform(), 0.0f, 0.0f, 0.45f);
     shadow.transform().setLocalPosition({0.0f, 0.004f - height, 0.0f});
