@@ -6,17 +6,23 @@
 //   BM_SpringStep     the per-frame spring and damping step.
 //   BM_Push           one push over all vertices (a held finger, once per frame).
 //   BM_Normals        smooth normals recomputed after a deformation. Target: under 3 ns per vertex.
-//   BM_DeformerFrame  a whole frame of a held press as the game runs it: the input's push through
-//                     AddDeformingForce, the deformer's update (spring step, mesh write, normals) and
-//                     the renderer's dirty-range read-back (the bytes glBufferSubData would copy).
+//   BM_DeformerFrame  a whole frame of a held press as the game runs it: a held pointer, the
+//                     MeshDeformerInput's ray cast against the slime's mesh collider and its push, the
+//                     deformer's update (spring step, mesh write, normals) and the renderer's dirty
+//                     ranges copied out (the bytes glBufferSubData would take).
 //                     Target: under 0.25 ms for the dome.
 
 #include "activities/MeshDeformer.h"
+#include "activities/MeshDeformerInput.h"
 #include "activities/detail/SoftBody.h"
 #include "assets/SlimeDome.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
@@ -101,17 +107,27 @@ BENCHMARK(BM_Normals);
 void BM_DeformerFrame(benchmark::State& state) {
     platform::Log::setEcho(nullptr);
     platform::Engine engine;
+    platform::PhysicsWorld physics;
+    engine.addSubsystem(&physics);
+    platform::Screen::setSize(540, 960);
+    platform::GameObject* cam = platform::GameObject::create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 9, -9});
+    cam->transform().setEulerAngles({45, 0, 0});
+    auto* camera = cam->addComponent<platform::Camera>();
+    cam->addComponent<slime::MeshDeformerInput>();
     platform::GameObject* slimeObject = platform::GameObject::create("Slime");
-    slimeObject->transform().setLocalScale({10.0f, 10.0f, 10.0f});
+    slimeObject->transform().setLocalScale({10.0f, 10.0f, 10.0f}); // the scale the default numbers are made for
     slimeObject->addComponent<platform::MeshFilter>()->setSharedMesh(dome());
+    slimeObject->addComponent<platform::MeshCollider>();
     auto* deformer = slimeObject->addComponent<slime::MeshDeformer>();
-    engine.frame(kDt); // start: the deformer takes its own mesh
+    const platform::Vector2 finger = camera->worldToScreenPoint({0.5f, 2.8f, -0.5f}).xy();
+    engine.input().push({platform::InputEventKind::PointerDown, finger});
+    engine.frame(kDt); // start: the deformer takes its own mesh; the press begins
     platform::Mesh& mesh = *deformer->deformingMesh;
     std::vector<std::uint8_t> staging(static_cast<std::size_t>(mesh.vertexCount()) * sizeof(platform::Vector3) * 2);
-    const platform::Vector3 finger{0.4f, 3.2f, -0.1f};
     for (auto _ : state) {
-        deformer->AddDeformingForce(finger, 10.0f);
-        engine.frame(kDt);
+        engine.frame(kDt); // the input's ray cast and push, the deformer's step, mesh write and normals
         // What the renderer copies to the GPU: the dirty ranges of positions and normals.
         std::size_t offset = 0;
         for (const auto channel : {platform::MeshChannel::Vertices, platform::MeshChannel::Normals}) {
@@ -123,6 +139,9 @@ void BM_DeformerFrame(benchmark::State& state) {
         }
         mesh.clearDirty();
         benchmark::DoNotOptimize(staging.data());
+    }
+    if (!deformer->isPressed()) {
+        state.SkipWithError("the finger missed the slime");
     }
     state.counters["dent"] = deformer->dentDepth();
     perVertex(state, mesh.vertexCount());

@@ -39,6 +39,8 @@ constexpr float kCameraFieldOfView = 60.0f;
 // The slime's scale as its deformer sees it (see buildWorld).
 constexpr float kDeformerScale = 10.0f;
 constexpr float kPressForce = 60.0f;
+// Wide enough that its sides stay out of a landscape window's view.
+constexpr float kTableWidth = 8.0f;
 // Soft peach behind everything, should any of it show past the backdrop.
 constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
 constexpr Color kWallTop{0.86f, 0.8f, 1.0f, 1.0f};
@@ -129,7 +131,8 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     GameObject* backdrop = makeMeshObject(scene, "backdrop", &root, assets::makeBackdrop(kWallTop, kWallBottom),
                                           platform::makeMaterial("wall", ShaderKind::Unlit));
     backdrop->transform().setLocalPosition({0.0f, 1.2f, 1.7f});
-    backdrop->transform().setLocalScale({7.0f, 3.6f, 1.0f});
+    // Wide enough for a landscape window too.
+    backdrop->transform().setLocalScale({14.0f, 3.6f, 1.0f});
 
     const MaterialPtr glow = platform::makeMaterial("wall glow", ShaderKind::Transparent, kWallGlow);
     int glowNumber = 1;
@@ -143,9 +146,10 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     assets::registerDressingTextures();
     MaterialPtr wood = litMaterial("table wood", Color::white(), 0.12f, 10.0f, 0.05f);
     wood->setMainTexture(std::string(assets::kWoodTexture));
-    wood->setMainTextureScale({1.5f, 1.5f});
+    // Planks about 0.48 wide and 2.8 long, however wide the table.
+    wood->setMainTextureScale({kTableWidth / 2.8f, 1.5f});
     GameObject* table = makeMeshObject(
-        scene, "table", &root, assets::makeTableTop({.width = 4.2f, .depth = 3.6f, .cornerRadius = 0.3f}), wood);
+        scene, "table", &root, assets::makeTableTop({.width = kTableWidth, .depth = 3.6f, .cornerRadius = 0.3f}), wood);
     table->transform().setLocalPosition({0.0f, 0.0f, 0.1f});
 
     // The slime: the dome, pressed through its mesh collider.

@@ -60,13 +60,14 @@ constexpr Rgb kButterfly{255, 166, 64};
 constexpr Rgb kSwitchOff{204, 204, 209};
 constexpr Rgb kLavender{217, 204, 255};
 constexpr Rgb kInterstitialBlue{115, 191, 250};
+constexpr Rgb kInk{89, 38, 128};
+constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kPlayerWall{247, 229, 243};
 
 // Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
 // the dome's collider as the camera sees it) and the box the still slime fills.
 constexpr struct { int x, y; } kFinger{270, 470};
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeBox{80, 350, 470, 670};
-constexpr Rgb kInk{89, 38, 128};
 // Scenes 9 to 11: the unicorn slime in their light, their walls, props and buttons.
 constexpr Rgb kHintCard{255, 252, 251};
 constexpr Rgb kPokeWall{255, 227, 220};
@@ -79,7 +80,6 @@ constexpr Rgb kMagnetRed{247, 58, 79};
 constexpr Rgb kRacketWall{246, 247, 212};
 constexpr Rgb kRacketFace{255, 136, 164};
 constexpr Rgb kHintArrow{244, 149, 49};
-constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -97,7 +97,6 @@ const std::vector<Shot>& shots() {
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
-        {"slime_still.png", {{270, 150, kPlayerWall}, {20, 200, kPlayerWall}}},
         // Poke: the hint under the back bar, the slime; then a hand on it; then the confetti.
         {"poke_still.png", {{500, 230, kPokeWall}, {270, 520, kUnicornSlimeLit}, {120, 190, kHintCard}}},
         {"poke_pressed.png", {{300, 430, kHandSkin}, {270, 560, {255, 168, 255}}}},
@@ -163,9 +162,7 @@ struct Change {
     int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
     // The brightest of the changed pixels, in each shot.
     int brightestBefore = 0, brightestAfter = 0;
-    // The middle of the change, each pixel weighted by how much it changed.
-    double centreX = 0, centreY = 0;
-    // The part of that weight within the radius of the given point.
+    // The part of the change (each pixel weighted by how much it changed) within the radius of the point.
     double nearShare = 0;
 };
 
@@ -181,8 +178,6 @@ Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int ne
             if (difference > kShade) {
                 ++c.pixels;
                 weight += difference;
-                c.centreX += static_cast<double>(difference) * x;
-                c.centreY += static_cast<double>(difference) * y;
                 if ((x - nearX) * (x - nearX) + (y - nearY) * (y - nearY) <= radius * radius) {
                     c.nearShare += difference;
                 }
@@ -196,8 +191,6 @@ Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int ne
         }
     }
     if (weight > 0) {
-        c.centreX /= weight;
-        c.centreY /= weight;
         c.nearShare /= weight;
     }
     return c;

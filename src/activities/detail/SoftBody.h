@@ -17,6 +17,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Mesh.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +34,12 @@ struct Vector3Soa {
         y.assign(n, 0.0f);
         z.assign(n, 0.0f);
     }
-    platform::Vector3 at(std::size_t i) const { return {x[i], y[i], z[i]}; }
+    platform::Vector3 at(std::size_t i) const {
+        assert(i < x.size());
+        return {x[i], y[i], z[i]};
+    }
     void set(std::size_t i, platform::Vector3 v) {
+        assert(i < x.size());
         x[i] = v.x;
         y[i] = v.y;
         z[i] = v.z;

@@ -1,11 +1,14 @@
 #include "platform/render/FrameSignature.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SlimeSurface.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -210,17 +213,25 @@ std::uint64_t FrameSignature::compute(const Engine& engine, int width, int heigh
         h.add(camera->backgroundColor());
         h.add(camera->cullingMask());
     }
-    if (const Light* light = Light::main()) {
+    // Every light the slime shader reads; the first is the main light, the lit shader's one.
+    const std::vector<Light*> lights = Light::lights(kSlimeLightCount);
+    h.add(static_cast<std::uint64_t>(lights.size()));
+    for (const Light* light : lights) {
         h.add(light->direction());
         h.add(light->color());
         h.add(light->intensity());
-    } else {
-        h.add(false);
     }
     h.add(RenderSettings::ambientLight());
 
     gl::gatherSceneItems(engine, items_);
     addScene(h, items_, [this](const Mesh& mesh) { return meshContent(mesh); });
+    // Glitter twinkles with game time, so a frame that shows it is never still.
+    const bool twinkles = std::any_of(items_.meshes.begin(), items_.meshes.end(), [](const gl::MeshItem& item) {
+        return item.material->shader() == ShaderKind::Slime && readSlimeSurface(*item.material).glitter > 0.0f;
+    });
+    if (twinkles) {
+        h.add(Time::time());
+    }
     UiDrawList::build(ui_);
     addUi(h, ui_);
     if (serial_ % kMeshMaxAge == 0) {

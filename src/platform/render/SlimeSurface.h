@@ -27,6 +27,9 @@ namespace platform {
 
 class Material;
 
+/// How many lights the slime shader takes, brightest first (Light::lights).
+inline constexpr int kSlimeLightCount = 4;
+
 /// Every setting of the slime shader, with the defaults a material without the property gets.
 struct SlimeSurfaceDef {
     Color color = Color::white();

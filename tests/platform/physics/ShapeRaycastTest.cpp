@@ -113,6 +113,14 @@ std::shared_ptr<Mesh> slantedQuad() {
     return mesh;
 }
 
+// A quad 0.002 across facing -z: a cell of a finely tessellated mesh, whose cross products are tiny.
+std::shared_ptr<Mesh> tinyQuad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({{-0.001f, -0.001f, 0}, {-0.001f, 0.001f, 0}, {0.001f, 0.001f, 0}, {0.001f, -0.001f, 0}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
 std::shared_ptr<Mesh> cubeCorners() {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Vector3> corners;
@@ -179,6 +187,16 @@ TEST_F(ShapeRaycast, SpheresCapsulesAndMeshesHitWhereTheirScaledShapesAre) {
          true,
          {0, 0, 5},
          Vector3{2, 0, -1}.normalized()},
+        {"tiny triangles on a scaled-up mesh still give a unit normal",
+         [](GameObject& o) {
+             o.transform().setLocalScale({10, 10, 10});
+             o.addComponent<MeshCollider>()->setSharedMesh(tinyQuad());
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         true,
+         {0, 0, 5},
+         {0, 0, -1}},
         {"mesh seen from behind",
          [](GameObject& o) { o.addComponent<MeshCollider>()->setSharedMesh(slantedQuad()); },
          {0, 0, 10},

@@ -52,6 +52,9 @@ protected:
         eye->transform().setPosition({0, 0, -5});
         camera = eye->addComponent<platform::Camera>();
         camera->setBackgroundColor(background);
+        GameObject::create("Key")->addComponent<platform::Light>();
+        fill = GameObject::create("Fill")->addComponent<platform::Light>();
+        fill->setIntensity(0.3f);
         material = platform::makeMaterial("Wall", platform::ShaderKind::Unlit, Color::red());
         material->setMainTexture("test/paint");
         wall = GameObject::create("Wall");
@@ -79,6 +82,7 @@ protected:
 
     platform::FrameSignature signature;
     platform::Camera* camera = nullptr;
+    platform::Light* fill = nullptr;
     platform::MaterialPtr material;
     platform::MeshPtr mesh;
     GameObject* wall = nullptr;
@@ -118,6 +122,10 @@ TEST_F(FrameSignatureTest, EveryKindOfChangeOnScreenChangesTheSignatureOnce) {
         {"the camera turned",
          [this] {
              camera->transform().setEulerAngles({0, 10, 0});
+         }},
+        {"a fill light turned (the slime shader shows it)",
+         [this] {
+             fill->transform().setEulerAngles({30, 60, 0});
          }},
         {"a UI colour", [this] { image->color = Color::green(); }},
         {"a UI fill",
@@ -170,6 +178,24 @@ TEST_F(FrameSignatureTest, ATweenAndParticlesChangeEveryFrameWhileTheyRunAndNotA
     last = sign();
     frames(1);
     EXPECT_EQ(sign(), last) << "the particles have died";
+}
+
+TEST_F(FrameSignatureTest, AGlitterSlimeTwinklesEveryFrameAndAPlainOneRestsStill) {
+    material->setShader(platform::ShaderKind::Slime);
+    frames(1);
+    std::uint64_t last = sign();
+    frames(1);
+    EXPECT_EQ(sign(), last) << "a slime without glitter at rest is a still frame";
+
+    material->setFloat("_Glitter", 1.0f);
+    frames(1);
+    last = sign();
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        const std::uint64_t now = sign();
+        EXPECT_NE(now, last) << "frame " << i << ": the glitter's twinkle would freeze in a still window";
+        last = now;
+    }
 }
 
 } // namespace

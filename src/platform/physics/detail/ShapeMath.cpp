@@ -34,7 +34,11 @@ bool toShapeSpace(const Ray& ray, const ColliderPose& pose, Vector3 center, Loca
 
 Vector3 normalToWorld(Vector3 localNormal, const ColliderPose& pose) {
     const Vector3 s = pose.scale;
-    return (pose.rotation * Vector3{localNormal.x / s.x, localNormal.y / s.y, localNormal.z / s.z}).normalized();
+    const Vector3 n = pose.rotation * Vector3{localNormal.x / s.x, localNormal.y / s.y, localNormal.z / s.z};
+    // A small triangle's cross product, or a large scale, makes n shorter than normalized() accepts;
+    // its direction is still good, so bring it to about unit size first.
+    const float largest = std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)});
+    return largest > 0.0f ? (n / largest).normalized() : Vector3{};
 }
 
 bool rayBoxSpan(const LocalRay& ray, Vector3 min, Vector3 max, float maxDistance, float& enter, float& exit) {

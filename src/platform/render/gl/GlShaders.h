@@ -7,6 +7,8 @@
 // tint toward the edges, optional glitter and rainbow bands in the object's own space). Vertex inputs sit at fixed
 // locations shared by every program (GlAttribute), so one mesh's vertex arrays serve whichever program draws it.
 
+#include "platform/render/SlimeSurface.h"
+
 #include <epoxy/gl.h>
 
 #include <string>
@@ -20,7 +22,7 @@ enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3 };
 enum class ProgramKind { Lit, Unlit, Particle, Ui, Slime, Count };
 
 /// How many lights the slime program takes (brightest first).
-inline constexpr int kMaxSlimeLights = 4;
+inline constexpr int kMaxSlimeLights = kSlimeLightCount;
 
 /// Uniform locations of one program (-1 where it has none; GL ignores those).
 struct ProgramUniforms {
