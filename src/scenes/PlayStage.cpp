@@ -1,9 +1,11 @@
 #include "scenes/PlayStage.h"
 
+#include "activities/MeshDeformer.h"
 #include "assets/SceneDressing.h"
 #include "assets/SlimeDome.h"
 #include "assets/SlimeMaterials.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuStyle.h"
@@ -60,16 +62,26 @@ GameObject& buildWorld(platform::Scene& scene, Color wallTop, Color wallBottom) 
     return *activity;
 }
 
-GameObject& makeSquashableSlime(platform::Scene& scene, platform::Transform& root, MaterialPtr material) {
+GameObject& makeSquashableSlime(platform::Scene& scene, platform::Transform& root, MaterialPtr material,
+                                bool dentable) {
     constexpr float kDomeHeight = 0.28f;
     GameObject* slime = scene.createObject("slime", &root);
     slime->setTag("slyme");
     auto* box = slime->addComponent<platform::BoxCollider>();
     box->setSize({1.0f, kDomeHeight, 1.0f});
     box->setCenter({0.0f, kDomeHeight * 0.5f, 0.0f});
-    // A coarser dome than the slime player's: nothing dents it, and the squash is a scale.
-    table::makeMeshObject(scene, "slime body", &slime->transform(), assets::makeSlimeDome({.resolution = 64}),
-                          std::move(material));
+    if (!dentable) {
+        // A coarser dome than the slime player's: nothing dents it, and the squash is a scale.
+        table::makeMeshObject(scene, "slime body", &slime->transform(), assets::makeSlimeDome({.resolution = 64}),
+                              std::move(material));
+        return *slime;
+    }
+    GameObject* body = scene.createObject("slime body", &slime->transform());
+    GameObject* dome = table::makeDentableSlime(scene, "slime dome", body->transform(),
+                                                assets::makeSlimeDome({.resolution = 96}), std::move(material));
+    // The pokes come from the hands, not from rays: the dome needs no collider of its own.
+    dome->getComponent<platform::MeshCollider>()->setEnabled(false);
+    dome->addComponent<MeshDeformer>();
     return *slime;
 }
 

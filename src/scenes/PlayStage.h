@@ -20,10 +20,12 @@ void addCameraAndLights(platform::Scene& scene);
 /// `wallBottom` with "wall glow N" spots, the "table" and the "slime shadow" under the slime's place.
 platform::GameObject& buildWorld(platform::Scene& scene, platform::Color wallTop, platform::Color wallBottom);
 /// The slime the poke and racket scenes squash: "slime" at the origin of `root`, tagged "slyme", with a
-/// box collider around the dome on itself, and the dome in `material` as its child "slime body", so an
-/// animator on "slime" can squash the body without squashing its other children.
+/// box collider around the dome on itself, and its child "slime body", so an animator on "slime" can
+/// squash the body without squashing its other children. The body draws the dome in `material`; a
+/// dentable one holds it as "slime dome" (with a MeshDeformer, scaled for dents under the finger as the
+/// slime player's, under "slime stand").
 platform::GameObject& makeSquashableSlime(platform::Scene& scene, platform::Transform& root,
-                                          platform::MaterialPtr material);
+                                          platform::MaterialPtr material, bool dentable = false);
 /// A blurred plum disc `across` wide on the table at (x, z), under `parent`.
 platform::GameObject& addShadow(platform::Scene& scene, std::string name, platform::Transform& parent, float x, float z,
                                 float across);

@@ -1,6 +1,8 @@
 #include "scenes/PokeSlime.h"
 
 #include "activities/ConfettiBurst.h"
+#include "activities/MeshDeformer.h"
+#include "activities/PokeDent.h"
 #include "activities/animatorcontrols.h"
 #include "assets/PlayProps.h"
 #include "platform/math/Quaternion.h"
@@ -73,6 +75,8 @@ std::shared_ptr<const AnimationClip> handState(int number, const HandPlan& plan)
         .scaleKey("slime body", 1.55f, {0.96f, 1.07f, 0.96f}, Ease::OutQuad)
         .scaleKey("slime body", 1.75f, {1.02f, 0.97f, 1.02f}, Ease::InOutQuad)
         .scaleKey("slime body", 2.0f, Vector3::one(), Ease::InOutQuad);
+    // The finger dents the slime while it presses.
+    clip->event(0.9f, "dent", {number});
     if (number == 4) {
         clip->event(1.6f, "celebrate");
     }
@@ -89,7 +93,10 @@ void buildPokeSlime(platform::Scene& scene) {
 
     GameObject* activity = &stage::buildWorld(scene, kWallTop, kWallBottom);
     // The slime: the poked collider and the animator on the slime itself; the dome squashes under it.
-    GameObject* slime = &stage::makeSquashableSlime(scene, activity->transform(), stage::chosenSlime());
+    GameObject* slime = &stage::makeSquashableSlime(scene, activity->transform(), stage::chosenSlime(), true);
+    auto* dent = slime->addComponent<PokeDent>();
+    dent->deformer =
+        slime->transform().find("slime body/slime dome stand/slime dome")->gameObject().getComponent<MeshDeformer>();
     poke->slime = slime;
 
     auto* animator = slime->addComponent<platform::Animator>();
@@ -103,6 +110,7 @@ void buildPokeSlime(platform::Scene& scene) {
         hand.transform().setLocalEulerAngles(kHandLean);
         hand.transform().setLocalScale(Vector3::one() * kHandSize);
         animator->addState(name, handState(number, plan));
+        dent->hands.emplace_back(&hand);
         ++number;
     }
 

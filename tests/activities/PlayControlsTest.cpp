@@ -7,6 +7,7 @@
 #include "activities/FollowFinger.h"
 #include "activities/MagnetPull.h"
 #include "activities/MeshDeformer.h"
+#include "activities/PokeDent.h"
 #include "activities/animatorcontrols.h"
 #include "activities/magnetcontrols.h"
 #include "activities/racketcontrols.h"
@@ -411,6 +412,30 @@ TEST_F(PlayControls, AHeldObjectFollowsTheFingerInItsPlaneInsideItsBoxAndGoesHom
     press(kCentre + Vector2{60, 0});
     runFor(0.5);
     EXPECT_NEAR(held->transform().position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(PlayControls, AHandsDentPressesFromItsFingertipForAWhile) {
+    auto* deformer = addSlime<slime::MeshDeformer>("slime");
+    GameObject* hand = GameObject::create("hand1");
+    hand->transform().setPosition({0.1f, 0.3f, 0}); // the fingertip just above the top
+    auto* dent = deformer->gameObject().addComponent<slime::PokeDent>();
+    dent->deformer = deformer;
+    dent->hands.emplace_back(hand);
+    frames(1);
+
+    dent->dent(2); // no such hand
+    EXPECT_EQ(lineCount("PokeDent: no hand 2"), 1);
+    frames(2);
+    EXPECT_FALSE(deformer->isPressed());
+
+    dent->dent(1);
+    frames(1);
+    EXPECT_TRUE(deformer->isPressed());
+    runFor(dent->seconds - 0.05);
+    EXPECT_TRUE(deformer->isPressed());
+    EXPECT_GT(deformer->dentDepth(), 0.0f);
+    runFor(0.2);
+    EXPECT_FALSE(deformer->isPressed()) << "the finger lets go";
 }
 
 TEST_F(PlayControls, TheMagnetSwellsTheSlimeOnlyWithinReach) {

@@ -33,7 +33,7 @@ struct PlayScene {
 };
 
 const PlayScene kScenes[] = {
-    {"poke slime", slime::buildPokeSlime, "slime body"},
+    {"poke slime", slime::buildPokeSlime, "slime dome"},
     {"slime magnet", slime::buildSlimeMagnet, "slime"},
     {"racket slime", slime::buildRacketSlime, "slime body"},
 };
