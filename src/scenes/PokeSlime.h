@@ -10,8 +10,9 @@
 //   "animatorcontrols" the controller, its `slime` field on "slime"
 //   "activity"        the play world, hidden by home: "backdrop", "table", "wall glow N", "slime shadow",
 //     "slime"         tag "slyme", BoxCollider (the one poked), Animator with the states "hand1".."hand4",
-//                     ConfettiBurst; its children:
-//       "slime body"  the dome in the chosen slime's material, squashed by the states
+//                     ConfettiBurst, PokeDent; its children:
+//       "slime body"  squashed by the states, holding "slime dome stand" (scaled 1/10) and in it
+//                     "slime dome" (scaled 10): the dome in the chosen slime's material, MeshDeformer
 //       "hand1".."hand4"  the hands, each moved in by its own state
 //       "confetti"    the burst the fourth hand ends with
 //   "poke hint"       the card under the back bar ("Poke the slime!")
