@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/UiQueries.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Animator.h"
 
 #include <algorithm>
 #include <cassert>
@@ -96,6 +97,35 @@ Found checkVolume(const Command& c, const platform::Engine& engine) {
     return quote(c.target.name) + " is at volume " + volume + (source->isPlaying() ? " (playing)" : " (stopped)");
 }
 
+Found checkState(const Command& c, const platform::Engine& engine) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const platform::Animator* animator = o->getComponent<platform::Animator>();
+    if (animator == nullptr) {
+        return quote(c.target.name) + " has no animator";
+    }
+    if (animator->currentStateName() == c.text) {
+        return std::nullopt;
+    }
+    if (animator->currentStateName().empty()) {
+        return quote(c.target.name) + " has played no state";
+    }
+    return quote(c.target.name) + " last played " + quote(animator->currentStateName());
+}
+
+Found checkTag(const Command& c, const platform::Engine& engine) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    if (o->tag() == c.text) {
+        return std::nullopt;
+    }
+    return quote(c.target.name) + " is tagged " + quote(o->tag());
+}
+
 // The store tells no kinds, but a key of another kind returns the caller's default: a value that comes
 // back the same for two different defaults is stored in that kind.
 std::optional<platform::PrefValue> storedPref(const std::string& key) {
@@ -174,6 +204,21 @@ Found checkLog(const Command& c) {
     return wanted ? Found("no " + what + " contains " + quote(c.text)) : std::nullopt;
 }
 
+Found checkEventCount(const Command& c) {
+    int count = 0;
+    for (const platform::LogLine& line : platform::Log::lines()) {
+        if (line.kind == platform::LogKind::Event && line.text.find(c.text) != std::string::npos) {
+            ++count;
+        }
+    }
+    const std::string seen = std::to_string(count) + " kept events contain " + quote(c.text);
+    if (const size_t dropped = platform::Log::droppedLines(); dropped > 0) {
+        return seen + ", and the " + std::to_string(dropped) +
+               " oldest lines, which are no longer kept, cannot be counted";
+    }
+    return count == c.number ? std::nullopt : Found(seen);
+}
+
 } // namespace
 
 std::optional<std::string> checkExpectation(const Command& c, const platform::Engine& engine) {
@@ -192,6 +237,10 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
         return checkText(c, engine);
     case CommandKind::ExpectVolume:
         return checkVolume(c, engine);
+    case CommandKind::ExpectState:
+        return checkState(c, engine);
+    case CommandKind::ExpectTag:
+        return checkTag(c, engine);
     case CommandKind::ExpectPref:
     case CommandKind::ExpectPrefMissing:
         return checkPref(c);
@@ -200,6 +249,8 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
     case CommandKind::ExpectEvent:
     case CommandKind::ExpectNoEvent:
         return checkLog(c);
+    case CommandKind::ExpectEventCount:
+        return checkEventCount(c);
     default:
         assert(false && "not an expectation");
         return std::nullopt;

@@ -219,7 +219,7 @@ void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
 void parseExpect(Command& c, const std::vector<Word>& words) {
     if (words.size() < 2 || words[1].quoted) {
         throw LineError("expect needs what to check: scene, active, inactive, interactable, not-interactable, text, "
-                        "volume, pref, log, no-log, event or no-event");
+                        "volume, state, tag, pref, log, no-log, event, no-event or events");
     }
     const std::string& what = words[1].text;
     const std::vector<Word> rest(words.begin() + 1, words.end());
@@ -228,6 +228,11 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
         {"inactive", {CommandKind::ExpectInactive, "expect inactive NAME"}},
         {"interactable", {CommandKind::ExpectInteractable, "expect interactable NAME"}},
         {"not-interactable", {CommandKind::ExpectNotInteractable, "expect not-interactable NAME"}},
+    };
+    static const std::map<std::string, std::pair<CommandKind, const char*>, std::less<>> kTexted = {
+        {"text", {CommandKind::ExpectText, "expect text NAME \"TEXT\""}},
+        {"state", {CommandKind::ExpectState, "expect state NAME \"STATE\""}},
+        {"tag", {CommandKind::ExpectTag, "expect tag NAME \"TAG\""}},
     };
     static const std::map<std::string, std::pair<CommandKind, const char*>, std::less<>> kLogged = {
         {"log", {CommandKind::ExpectLog, "expect log \"TEXT\""}},
@@ -245,10 +250,10 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
         r.expectCount(1);
         c.kind = it->second.first;
         c.target.name = r.name(0);
-    } else if (what == "text") {
-        const LineReader r(rest, "expect text NAME \"TEXT\"");
+    } else if (const auto texted = kTexted.find(what); texted != kTexted.end()) {
+        const LineReader r(rest, texted->second.second);
         r.expectCount(2);
-        c.kind = CommandKind::ExpectText;
+        c.kind = texted->second.first;
         c.target.name = r.name(0);
         c.text = r.arg(1).text;
     } else if (what == "volume") {
@@ -270,6 +275,15 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
             c.kind = CommandKind::ExpectPref;
             c.value = prefValue(r, 1);
             c.valueText = r.arg(1).text;
+        }
+    } else if (what == "events") {
+        const LineReader r(rest, "expect events \"TEXT\" N");
+        r.expectCount(2);
+        c.kind = CommandKind::ExpectEventCount;
+        c.text = r.arg(0).text;
+        c.number = r.whole(1, "N", 0);
+        if (c.text.empty()) {
+            r.fail("TEXT must not be empty");
         }
     } else if (const auto logged = kLogged.find(what); logged != kLogged.end()) {
         const LineReader r(rest, logged->second.second);

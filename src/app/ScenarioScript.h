@@ -24,9 +24,12 @@
 //     expect interactable NAME | expect not-interactable NAME
 //     expect text NAME "TEXT"
 //     expect volume NAME VOLUME                      the audio source on NAME is set to VOLUME (0 to 1)
+//     expect state NAME "STATE"                      the animator on NAME last played STATE
+//     expect tag NAME "TAG"                          NAME is tagged TAG
 //     expect pref KEY VALUE | expect pref KEY missing
 //     expect log "TEXT" | expect no-log "TEXT"       a plain or error line containing TEXT was written
 //     expect event "TEXT" | expect no-event "TEXT"   the same for platform events
+//     expect events "TEXT" N                         exactly N platform events contain TEXT
 //     screenshot FILE
 //     ad close|click|finish           the full-screen ad that is up (one frame)
 //     gallery pick FILE | gallery pick none   the picture (a file relative to the current folder, copied
@@ -73,12 +76,15 @@ enum class CommandKind {
     ExpectNotInteractable,
     ExpectText,
     ExpectVolume,
+    ExpectState,
+    ExpectTag,
     ExpectPref,
     ExpectPrefMissing,
     ExpectLog,
     ExpectNoLog,
     ExpectEvent,
     ExpectNoEvent,
+    ExpectEventCount,
     Screenshot,
     GalleryPick,
 };

@@ -5,6 +5,9 @@
 #include "scenes/GuessTheSlime.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PokeSlime.h"
+#include "scenes/RacketSlime.h"
+#include "scenes/SlimeMagnet.h"
 #include "scenes/SlimePlayer.h"
 
 namespace slime {
@@ -22,9 +25,9 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
         {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
-        {"poke slime", activityPlaceholder({"Poke Slime", menu_style::kButterfly})},
-        {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},
-        {"racket slime", activityPlaceholder({"Racket Slime", menu_style::kButterfly})},
+        {"poke slime", buildPokeSlime},
+        {"slime magnet", buildSlimeMagnet},
+        {"racket slime", buildRacketSlime},
         {"guess the slime", buildGuessTheSlime},
         {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
     };

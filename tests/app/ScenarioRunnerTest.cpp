@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScreenLocator.h"
 #include "platform/input/UiQueries.h"
+#include "platform/render/Animator.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,13 @@ protected:
             scene.createObject("Dup");
             scene.createObject("Ghost");
             scene.createObject("Speaker")->addComponent<platform::AudioSource>()->setVolume(0.25f);
+            GameObject* dancer = scene.createObject("Dancer");
+            dancer->setTag("Player");
+            auto* animator = dancer->addComponent<platform::Animator>();
+            animator->addState("idle", platform::AnimationClip("idle"));
+            animator->addState("spin", platform::AnimationClip("spin"));
+            animator->play("spin");
+            scene.createObject("Still")->addComponent<platform::Animator>();
         };
         return {{"first", build}, {"second", {}}};
     }
@@ -171,6 +179,13 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         {"expect volume Speaker 0.25", 0},
         {"expect volume Speaker 1", 1, "\"Speaker\" is at volume 0.25"},
         {"expect volume Ghost 1", 1, "\"Ghost\" has no audio source"},
+        // An animator's state and a tag.
+        {"expect state Dancer \"spin\"", 0},
+        {"expect state Dancer \"idle\"", 1, "\"Dancer\" last played \"spin\""},
+        {"expect state Still \"idle\"", 1, "\"Still\" has played no state"},
+        {"expect state Speaker \"idle\"", 1, "\"Speaker\" has no animator"},
+        {"expect tag Dancer \"Player\"", 0},
+        {"expect tag Dancer \"player\"", 1, "\"Dancer\" is tagged \"Player\""},
         // Scenes.
         {"expect scene 0", 0},
         {"expect scene 1", 1, "expect scene 1: the active scene is 0"},
@@ -190,6 +205,8 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         // The log: plain and error lines apart from events.
         {"expect event \"scene 0\"", 0},
         {"expect log \"scene 0\"", 1, "no plain or error line contains \"scene 0\""},
+        {"expect events \"scene 0\" 1", 0},
+        {"pref K 3\npref K 4\nexpect events \"pref K\" 1", 1, "2 kept events contain \"pref K\""},
         {"pref K 3\nexpect no-event \"pref K\"", 1, "the event \"pref K 3\" was written"},
         // The runner's own pointer and touch bookkeeping.
         {"release", 1, "release: the pointer is not held"},

@@ -47,11 +47,10 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {{"look_consent", "", 540, 960},
-                         {"look_menu", "", 540, 960},
-                         {"look_menu", "tall", 540, 1170},
-                         {"slime_player_press", "", 540, 960},
-                         {"guess_round", "", 540, 960}};
+const LookRun kRuns[] = {{"look_consent", "", 540, 960},   {"look_menu", "", 540, 960},
+                         {"look_menu", "tall", 540, 1170}, {"slime_player_press", "", 540, 960},
+                         {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
+                         {"slime_magnet", "", 540, 960},   {"racket_slime", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -78,6 +77,18 @@ constexpr Rgb kMintSlime{205, 239, 102};
 constexpr Rgb kUnicornSlimeLit{249, 191, 244};
 // The middle of the front left slime as the camera sees it (rows from the top).
 constexpr struct { int x, y; } kFrontLeftSlime{150, 555};
+// Scenes 9 to 11: the unicorn slime in their light, their walls, props and buttons.
+constexpr Rgb kHintCard{255, 252, 251};
+constexpr Rgb kPokeWall{255, 227, 220};
+constexpr Rgb kUnicornSlimeInPlay{255, 166, 255};
+constexpr Rgb kHandSkin{246, 203, 176};
+constexpr Rgb kMagnetWall{229, 225, 255};
+constexpr Rgb kGoButton{102, 217, 115};
+constexpr Rgb kOffButton{255, 128, 115};
+constexpr Rgb kMagnetRed{247, 58, 79};
+constexpr Rgb kRacketWall{246, 247, 212};
+constexpr Rgb kRacketFace{255, 136, 164};
+constexpr Rgb kHintArrow{244, 149, 49};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -98,6 +109,17 @@ const std::vector<Shot>& shots() {
         {"guess_still.png", {{450, 80, kGuessWall}, {150, 380, kUnicornPiece}}},
         {"guess_reveal.png", {{150, 560, kMintSlime}, {150, 380, kUnicornPiece}}},
         {"guess_confetti.png", {{150, 560, kMintSlime}, {420, 600, kUnicornSlimeLit}}},
+        // Poke: the hint under the back bar, the slime; then a hand on it; then the confetti.
+        {"poke_still.png", {{500, 230, kPokeWall}, {270, 520, kUnicornSlimeInPlay}, {120, 190, kHintCard}}},
+        {"poke_pressed.png", {{300, 430, kHandSkin}, {270, 560, {255, 168, 255}}}},
+        {"poke_confetti.png", {}},
+        // Magnet: its green switch under the slime; switched on, the red magnet over it and the off button.
+        {"magnet_off.png", {{500, 230, kMagnetWall}, {180, 760, kGoButton}, {270, 520, kUnicornSlimeInPlay}}},
+        {"magnet_pull.png", {{180, 760, kOffButton}, {250, 450, kMagnetRed}}},
+        // Racket: the "Again" button; lifted, the face tipped toward the child with the slime stuck under
+        // it, and the hint arrow back.
+        {"racket_still.png", {{20, 250, kRacketWall}, {420, 760, kSun}, {270, 560, {255, 194, 255}}}},
+        {"racket_lifted.png", {{270, 285, kRacketFace}, {270, 325, {255, 168, 255}}, {90, 430, kHintArrow}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
