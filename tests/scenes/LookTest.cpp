@@ -80,7 +80,7 @@ constexpr struct { int x, y; } kFrontLeftSlime{150, 555};
 // Scenes 9 to 11: the unicorn slime in their light, their walls, props and buttons.
 constexpr Rgb kHintCard{255, 252, 251};
 constexpr Rgb kPokeWall{255, 227, 220};
-constexpr Rgb kUnicornSlimeInPlay{255, 166, 255};
+constexpr Rgb kUnicornSlimeInPlay{242, 151, 231};
 constexpr Rgb kHandSkin{246, 203, 176};
 constexpr Rgb kMagnetWall{229, 225, 255};
 constexpr Rgb kGoButton{102, 217, 115};
@@ -111,7 +111,7 @@ const std::vector<Shot>& shots() {
         {"guess_confetti.png", {{150, 560, kMintSlime}, {420, 600, kUnicornSlimeLit}}},
         // Poke: the hint under the back bar, the slime; then a hand on it; then the confetti.
         {"poke_still.png", {{500, 230, kPokeWall}, {270, 520, kUnicornSlimeInPlay}, {120, 190, kHintCard}}},
-        {"poke_pressed.png", {{300, 430, kHandSkin}, {270, 560, {255, 168, 255}}}},
+        {"poke_pressed.png", {{300, 430, kHandSkin}, {270, 560, kUnicornSlimeInPlay}}},
         {"poke_confetti.png", {}},
         // Magnet: its green switch under the slime; switched on, the red magnet over it and the off button.
         {"magnet_off.png", {{500, 230, kMagnetWall}, {180, 760, kGoButton}, {270, 520, kUnicornSlimeInPlay}}},
@@ -119,7 +119,7 @@ const std::vector<Shot>& shots() {
         // Racket: the "Again" button; lifted, the face tipped toward the child with the slime stuck under
         // it, and the hint arrow back.
         {"racket_still.png", {{20, 250, kRacketWall}, {420, 760, kSun}, {270, 560, {255, 194, 255}}}},
-        {"racket_lifted.png", {{270, 285, kRacketFace}, {270, 325, {255, 168, 255}}, {90, 430, kHintArrow}}},
+        {"racket_lifted.png", {{270, 285, kRacketFace}, {270, 325, kUnicornSlimeInPlay}, {90, 430, kHintArrow}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
