@@ -25,7 +25,8 @@ protected:
 
 TEST_F(InstalledApps, NothingIsInstalledUnlessTheBuildSaysSo) {
     EXPECT_FALSE(isAppInstalled("com.studio.unicorn"));
-    EXPECT_FALSE(BuildSettings::unread().size() > 0);
+    BuildSettings::set("device.installedApps", "");
+    EXPECT_FALSE(isAppInstalled("com.studio.unicorn"));
 }
 
 struct Query {
