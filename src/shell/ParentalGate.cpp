@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/ParentalGateView.h"
+#include "shell/ClickFeedback.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,6 +98,7 @@ void ParentalGate::pose() {
 }
 
 void ParentalGate::close() {
+    clickFeedback();
     platform::Log::info("ParentalGate : closed; nothing is opened");
     dismiss();
 }
@@ -136,6 +138,7 @@ void ParentalGateAnswer::onPointerDown(const platform::PointerEventData& event) 
     if (!isInteractable()) {
         return;
     }
+    clickFeedback();
     held_ = true;
     heldSeconds_ = 0.0;
     showProgress(0.0f);
