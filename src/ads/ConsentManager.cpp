@@ -3,9 +3,9 @@
 #include "ads/AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Required.h"
-#include "platform/device/Url.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "shell/ParentalGate.h"
 
 #include <charconv>
 #include <cmath>
@@ -71,15 +71,16 @@ void ConsentManager::OnConsentButtonPressed() {
     }
 }
 
+// Both pages lie outside the game, so a grown-up opens them through the gate, which shows over the dialog.
 void ConsentManager::OnPrivacyPolicyButtonClicked() {
     if (AdsManager* ads = platform::required(AdsManager::Instance, "AdsManager.Instance")) {
-        platform::openUrl(ads->privacyPolicyLink);
+        ParentalGate::openBehindGate(ads->privacyPolicyLink);
     }
 }
 
 void ConsentManager::OnTermsOfUserButtonClicked() {
     if (AdsManager* ads = platform::required(AdsManager::Instance, "AdsManager.Instance")) {
-        platform::openUrl(ads->termOfUseLink);
+        ParentalGate::openBehindGate(ads->termOfUseLink);
     }
 }
 

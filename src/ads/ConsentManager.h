@@ -4,7 +4,8 @@
 // ShowConsent. The child (or a parent) picks an age on a slider and presses continue; advertising
 // then starts through AdsManager::OnConsentUser and the dialog hides itself. There is no decline
 // button: continue is the only way on, and it stays non-interactable while the slider is at 0. Two
-// more buttons open the privacy-policy and terms-of-use addresses of the facade.
+// more buttons open the privacy-policy and terms-of-use addresses of the facade, each behind the parental
+// gate (shell/ParentalGate.h), which shows on top of the dialog and leaves it as it was.
 //
 // The dialog's scene builder creates the controls, fills the three references and binds the handlers:
 //
@@ -44,9 +45,10 @@ public:
     void OnSliderValueChange(float value);
     /// Passes consent and the age to the facade, then hides the dialog (also when the facade refuses).
     void OnConsentButtonPressed();
-    /// Opens the facade's privacyPolicyLink in the browser (http and https addresses only).
+    /// Opens the facade's privacyPolicyLink in the browser once the parental gate is passed (http and https
+    /// addresses only; any other shows no gate).
     void OnPrivacyPolicyButtonClicked();
-    /// Opens the facade's termOfUseLink in the browser (http and https addresses only).
+    /// Opens the facade's termOfUseLink the same way.
     void OnTermsOfUserButtonClicked();
 
     /// The age picked so far; 0 until the slider moves.

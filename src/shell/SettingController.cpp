@@ -1,9 +1,9 @@
 #include "shell/SettingController.h"
 
 #include "ads/AdsManager.h"
-#include "platform/device/Url.h"
 #include "platform/prefs/Prefs.h"
 #include "shell/ClickFeedback.h"
+#include "shell/ParentalGate.h"
 #include "shell/SceneSteps.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationManager.h"
@@ -86,8 +86,9 @@ void SettingController::crossbtn() {
 
 void SettingController::privacyPolicy() {
     // The address is the build's one setting for it, kept on the ads facade; openUrl reports a bad one.
+    // The page lies outside the game, so a grown-up opens it through the gate.
     if (AdsManager* ads = adsManager()) {
-        platform::openUrl(ads->privacyPolicyLink);
+        ParentalGate::openBehindGate(ads->privacyPolicyLink);
     }
 }
 

@@ -44,7 +44,8 @@ public:
     void setting();
     /// Hides the settings panel, silently.
     void crossbtn();
-    /// Opens the game's privacy-policy address (the ads facade's privacyPolicyLink) in the browser.
+    /// Opens the game's privacy-policy address (the ads facade's privacyPolicyLink) in the browser once the
+    /// parental gate is passed.
     void privacyPolicy();
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/device/SentOut.h"
 #include "platform/device/Url.h"
 #include "scenes/FirstSceneConsent.h"
+#include "shell/ParentalGate.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(Links, OnlyHttpAndHttpsAddressesAreOpenedAndAnnounced) {
     }
 }
 
-TEST_F(Links, TheDialogsButtonsOpenTheFacadesAddresses) {
+TEST_F(Links, TheDialogsButtonsOpenTheFacadesAddressesBehindTheGate) {
     startAds([](AdsManager& m) {
         m.userConsent = AdsManager::UserConsent::ShowConsent;
         m.consentDialogue = slime::buildConsentDialogue;
@@ -57,7 +58,16 @@ TEST_F(Links, TheDialogsButtonsOpenTheFacadesAddresses) {
         m.termOfUseLink = "javascript:steal()";
     });
     click("OnPrivacyPolicyButtonClicked");
+    slime::ParentalGate* gate = slime::ParentalGate::current();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(eventCount("url "), 0) << "nothing opens before a grown-up answers";
+    gate->answer(gate->sum());
+    frames(1);
+    EXPECT_EQ(slime::ParentalGate::current(), nullptr);
+
+    // A bad address is refused at once: no gate to answer for nothing.
     click("OnTermsOfUserButtonClicked");
+    EXPECT_EQ(slime::ParentalGate::current(), nullptr);
 
     EXPECT_EQ(eventCount("url "), 1);
     EXPECT_TRUE(platform::Log::hasEvent("url https://example.com/privacy"));

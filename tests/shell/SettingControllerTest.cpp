@@ -8,6 +8,7 @@
 #include "assets/sounds/GameClips.h"
 #include "platform/prefs/Prefs.h"
 #include "scenes/SceneTable.h"
+#include "shell/ParentalGate.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(SettingControllerTest, SwitchingSoundOffCutsAClickAtOnceAndOnBringsEveryt
     EXPECT_EQ(events("haptic medium", before), 2) << "each sound switch gives a haptic";
 }
 
-TEST_F(SettingControllerTest, ThePanelOpensAndClosesSilentlyAndThePrivacyPolicyOpensItsAddress) {
+TEST_F(SettingControllerTest, ThePanelOpensAndClosesSilentlyAndThePrivacyPolicyOpensItsAddressBehindTheGate) {
     SettingController& s = loadSettings();
     const size_t before = mark();
     s.setting();
@@ -139,6 +140,10 @@ TEST_F(SettingControllerTest, ThePanelOpensAndClosesSilentlyAndThePrivacyPolicyO
     EXPECT_EQ(events("haptic medium", before), 0);
     EXPECT_EQ(events("sound selection", before), 0);
     s.privacyPolicy();
+    slime::ParentalGate* gate = slime::ParentalGate::current();
+    ASSERT_NE(gate, nullptr) << "the page lies outside the game";
+    EXPECT_EQ(events("url ", before), 0);
+    gate->answer(gate->sum());
     EXPECT_EQ(events("url https://example.com/privacy", before), 1);
 }
 

@@ -1,24 +1,11 @@
 #include "ads/catalogue/StoreId.h"
 
+#include "platform/device/PackageId.h"
+
 namespace slime::catalogue {
 
 bool isPackageId(std::string_view id) {
-    if (id.empty() || id.size() > kMaxPackageIdLength || id.front() == '.' || id.back() == '.') {
-        return false;
-    }
-    char previous = '\0';
-    for (const char c : id) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit && c != '_' && c != '.') {
-            return false;
-        }
-        if (c == '.' && previous == '.') {
-            return false;
-        }
-        previous = c;
-    }
-    return true;
+    return platform::isPackageId(id);
 }
 
 std::optional<std::string> storeAddress(std::string_view id) {

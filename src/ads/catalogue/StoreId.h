@@ -5,6 +5,8 @@
 // package ids are let through: letters, digits, underscores and dots, in dot-separated parts none of
 // which is empty, 1 to 255 characters in all. Pure functions.
 
+#include "platform/device/PackageId.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,7 @@
 namespace slime::catalogue {
 
 /// Longest package id accepted.
-inline constexpr std::size_t kMaxPackageIdLength = 255;
+inline constexpr std::size_t kMaxPackageIdLength = platform::kMaxPackageIdLength;
 
 /// True when `id` looks like a package id ("com.studio.game_2").
 bool isPackageId(std::string_view id);

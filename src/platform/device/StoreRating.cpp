@@ -10,7 +10,7 @@ void StoreRating::request(unsigned int appStoreId) {
     const std::string id = std::to_string(appStoreId);
     Log::event("rating " + id);
     Log::info("StoreRating : the rating page of app " + id +
-              " is not opened: store pages open only behind a parental gate, and there is none yet");
+              " is not opened here: store pages open only behind the game's parental gate");
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/device/Url.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/PackageId.h"
 #include "platform/device/SentOut.h"
 #include "platform/device/detail/WindowedVideo.h"
 
@@ -40,6 +41,19 @@ std::string printable(std::string_view address) {
     return out;
 }
 
+// Announces a checked address and gives it to the system's handler.
+void handOver(std::string_view address) {
+    const std::string text(address);
+    Log::event("url " + text);
+    if (detail::isWindowedVideo() && SDL_OpenURL(text.c_str()) != 0) {
+        Log::error("Url : the system could not open " + text + ": " + SDL_GetError());
+        return;
+    }
+    // The player is on their way to the browser because the game sent them; a headless run stands for
+    // the browser that a scenario's focus loss and return then play.
+    markSentOut();
+}
+
 } // namespace
 
 bool isOpenableUrl(std::string_view address) {
@@ -65,20 +79,26 @@ bool isOpenableUrl(std::string_view address) {
     return true;
 }
 
+bool isStoreUrl(std::string_view address) {
+    constexpr std::string_view kPrefix = "market://details?id=";
+    return address.starts_with(kPrefix) && isPackageId(address.substr(kPrefix.size()));
+}
+
 bool openUrl(std::string_view address) {
     if (!isOpenableUrl(address)) {
         Log::error("Url : \"" + printable(address) + "\" is not an http or https address; nothing is opened");
         return false;
     }
-    const std::string text(address);
-    Log::event("url " + text);
-    if (detail::isWindowedVideo() && SDL_OpenURL(text.c_str()) != 0) {
-        Log::error("Url : the browser could not open " + text + ": " + SDL_GetError());
-        return true;
+    handOver(address);
+    return true;
+}
+
+bool openStoreUrl(std::string_view address) {
+    if (!isStoreUrl(address)) {
+        Log::error("Url : \"" + printable(address) + "\" is not a store page address; nothing is opened");
+        return false;
     }
-    // The player is on their way to the browser because the game sent them; a headless run stands for
-    // the browser that a scenario's focus loss and return then play.
-    markSentOut();
+    handOver(address);
     return true;
 }
 

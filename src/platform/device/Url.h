@@ -10,7 +10,13 @@
 // opened. An accepted address writes the platform event "url ADDRESS" (which scenarios test) and, in a
 // windowed run, is handed to SDL_OpenURL; tests and headless runs never start a browser. An address
 // handed over marks the player as sent out by the game (platform/device/SentOut.h), so the return from
-// the browser is known as one. Anything else writes one error line and opens nothing. Main thread only.
+// the browser is known as one. Anything else writes one error line and opens nothing.
+//
+// Store pages are a second, narrower kind: openStoreUrl opens only "market://details?id=" followed by a
+// package id (letters, digits, underscores and dots), the address the store app answers on a phone; it
+// announces and hands over exactly as openUrl does. The two are kept apart so that a web link from the
+// settings can never be a store address and the other way round. Game code reaches both through the
+// parental gate (shell/ParentalGate.h), never directly. Main thread only.
 
 #include <string_view>
 
@@ -24,5 +30,13 @@ bool isOpenableUrl(std::string_view address);
 /// other address writes one error line and returns false. A browser that fails to start writes one
 /// error line but still counts as opened (it marks no trip out of the app).
 bool openUrl(std::string_view address);
+
+/// True when the address is "market://details?id=" followed by 1 to 255 letters, digits, underscores
+/// and dots, with no empty dot-separated part.
+bool isStoreUrl(std::string_view address);
+
+/// Opens a store address as openUrl opens a web one (event "url ADDRESS", sent-out mark) and returns
+/// true; anything else writes one error line and returns false.
+bool openStoreUrl(std::string_view address);
 
 } // namespace platform
