@@ -5,6 +5,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/SlimePlayer.h"
+#include "scenes/SlimeToy.h"
 
 namespace slime {
 
@@ -25,7 +26,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime magnet", activityPlaceholder({"Slime Magnet", menu_style::kUnicorn})},
         {"racket slime", activityPlaceholder({"Racket Slime", menu_style::kButterfly})},
         {"guess the slime", activityPlaceholder({"Guess the Slime", menu_style::kUnicorn})},
-        {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
+        {"slime toy", buildSlimeToy},
     };
 }
 

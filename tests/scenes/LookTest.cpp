@@ -49,7 +49,8 @@ struct LookRun {
 const LookRun kRuns[] = {{"look_consent", "", 540, 960},
                          {"look_menu", "", 540, 960},
                          {"look_menu", "tall", 540, 1170},
-                         {"slime_player_press", "", 540, 960}};
+                         {"slime_player_press", "", 540, 960},
+                         {"slime_toy_hunt", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -63,6 +64,8 @@ constexpr Rgb kInterstitialBlue{115, 191, 250};
 constexpr Rgb kInk{89, 38, 128};
 constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kPlayerWall{247, 229, 243};
+constexpr Rgb kResetCoral{255, 128, 115};
+constexpr Rgb kToyTable{254, 242, 194};
 
 // Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
 // the dome's collider as the camera sees it) and the box the still slime fills.
@@ -85,6 +88,10 @@ const std::vector<Shot>& shots() {
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
+        // The toy slime: the counter card at the top right, the reset button at the bottom right, the table
+        // beside the slime; a pulled toy (the unicorn of the first set, white) held up above the slime's middle.
+        {"toy_still.png", {{440, 90, kCardWhite}, {435, 775, kResetCoral}, {30, 500, kToyTable}}},
+        {"toy_pulled.png", {{440, 90, kCardWhite}, {255, 350, kCardWhite}, {258, 330, kCardWhite}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
