@@ -9,6 +9,7 @@
 #include "scenes/RacketSlime.h"
 #include "scenes/SlimeMagnet.h"
 #include "scenes/SlimePlayer.h"
+#include "scenes/SlimeToy.h"
 
 namespace slime {
 
@@ -29,7 +30,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime magnet", buildSlimeMagnet},
         {"racket slime", buildRacketSlime},
         {"guess the slime", buildGuessTheSlime},
-        {"slime toy", activityPlaceholder({"Slime Toy", menu_style::kRainbow})},
+        {"slime toy", buildSlimeToy},
     };
 }
 

@@ -47,10 +47,10 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {{"look_consent", "", 540, 960},   {"look_menu", "", 540, 960},
-                         {"look_menu", "tall", 540, 1170}, {"slime_player_press", "", 540, 960},
-                         {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
-                         {"slime_magnet", "", 540, 960},   {"racket_slime", "", 540, 960}};
+const LookRun kRuns[] = {
+    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -64,6 +64,8 @@ constexpr Rgb kInterstitialBlue{115, 191, 250};
 constexpr Rgb kInk{89, 38, 128};
 constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kPlayerWall{247, 229, 243};
+constexpr Rgb kResetCoral{255, 128, 115};
+constexpr Rgb kToyTable{254, 242, 194};
 
 // Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
 // the dome's collider as the camera sees it) and the box the still slime fills.
@@ -120,6 +122,10 @@ const std::vector<Shot>& shots() {
         // it, and the hint arrow back.
         {"racket_still.png", {{20, 250, kRacketWall}, {420, 760, kSun}, {270, 560, {255, 194, 255}}}},
         {"racket_lifted.png", {{270, 285, kRacketFace}, {270, 325, kUnicornSlimeInPlay}, {90, 430, kHintArrow}}},
+        // The toy slime: the counter card at the top right, the reset button at the bottom right, the table
+        // beside the slime; a pulled toy (the unicorn of the first set, white) held up above the slime's middle.
+        {"toy_still.png", {{440, 90, kCardWhite}, {435, 775, kResetCoral}, {30, 500, kToyTable}}},
+        {"toy_pulled.png", {{440, 90, kCardWhite}, {255, 350, kCardWhite}, {258, 330, kCardWhite}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
