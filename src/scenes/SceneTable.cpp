@@ -4,6 +4,7 @@
 #include "scenes/FirstScene.h"
 #include "scenes/MainMenu.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/SlimePainterScene.h"
 #include "scenes/SlimePlayer.h"
 
 namespace slime {
@@ -17,7 +18,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"unicorn workshop", activityPlaceholder({"Unicorn Workshop", menu_style::kUnicorn})},
         {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
         {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
-        {"slime painter", activityPlaceholder({"Slime Painter", menu_style::kUnicorn})},
+        {"slime painter", buildSlimePainter},
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
         {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
