@@ -23,7 +23,7 @@ namespace slime {
 class SlimePaintInput final : public platform::Component {
 public:
     /// How much of the brush colour one dab lays at the brush's core (0..1).
-    float flow = 0.65f;
+    float flow = 0.8f;
     /// Distance between dabs along a stroke, as a fraction of the brush radius.
     float spacing = 0.3f;
 

@@ -120,7 +120,7 @@ SlimePainter* buildWorld(platform::Scene& scene, GameObject& activity) {
 
 // A label in the menu's thick ink, over the whole of `parent`.
 void addLabel(Transform& parent, std::string text) {
-    platform::Text& label = ui::makeText(parent, "Label", RectDef::stretch(), style::text(std::move(text), 50));
+    platform::Text& label = ui::makeText(parent, "Label", RectDef::stretch(), style::text(std::move(text), 44));
     label.raycastTarget = false;
 }
 
