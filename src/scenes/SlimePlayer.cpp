@@ -5,17 +5,13 @@
 #include "activities/SquishHaptics.h"
 #include "activities/Tesk_MultiTouch.h"
 #include "activities/jellymaker.h"
-#include "assets/SceneDressing.h"
 #include "assets/SlimeDome.h"
 #include "assets/SlimeMaterials.h"
 #include "assets/SlimeMeshes.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/ActivityChrome.h"
-#include "shell/test.h"
+#include "scenes/SlimeStage.h"
 
 #include <string>
 
@@ -25,7 +21,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::MaterialPtr;
 using platform::MeshPtr;
-using platform::ShaderKind;
 using platform::Transform;
 using platform::Vector3;
 
@@ -36,24 +31,8 @@ namespace {
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
-// The slime's scale as its deformer sees it (see buildWorld).
-constexpr float kDeformerScale = 10.0f;
 constexpr float kPressForce = 60.0f;
-// Wide enough that its sides stay out of a landscape window's view.
-constexpr float kTableWidth = 8.0f;
-// Soft peach behind everything, should any of it show past the backdrop.
-constexpr Color kBackground{1.0f, 0.9f, 0.86f, 1.0f};
-constexpr Color kWallTop{0.86f, 0.8f, 1.0f, 1.0f};
-constexpr Color kWallBottom{1.0f, 0.86f, 0.9f, 1.0f};
-constexpr Color kShadow{0.35f, 0.2f, 0.35f, 0.38f};
 constexpr Color kBallStripe{1.0f, 0.97f, 0.9f, 1.0f};
-// Soft round glows on the wall, as out-of-focus lights behind a table.
-constexpr Color kWallGlow{1.0f, 1.0f, 1.0f, 0.6f};
-struct Glow {
-    float x, y, size;
-};
-constexpr Glow kGlows[] = {{-1.1f, 0.75f, 0.55f}, {-0.35f, 0.95f, 0.35f}, {0.35f, 0.7f, 0.6f},
-                           {1.15f, 0.9f, 0.45f},  {-1.6f, 0.35f, 0.4f},   {1.55f, 0.4f, 0.35f}};
 
 // Where the pop toys rest, as (x, z) on the table; their centres sit 0.054 up, the spinner's lowest bob.
 constexpr float kPopRadius = 0.054f;
@@ -69,92 +48,14 @@ constexpr PopPlace kPops[] = {
     {0.6f, -0.05f, {0.45f, 0.9f, 0.6f, 1.0f}, false},
 };
 
-GameObject* makeMeshObject(platform::Scene& scene, std::string name, Transform* parent, MeshPtr mesh,
-                           MaterialPtr material) {
-    GameObject* object = scene.createObject(std::move(name), parent);
-    object->addComponent<platform::MeshFilter>()->setSharedMesh(std::move(mesh));
-    object->addComponent<platform::MeshRenderer>()->setSharedMaterial(std::move(material));
-    return object;
-}
-
-MaterialPtr litMaterial(std::string name, Color color, float specular, float shininess, float rim = 0.15f) {
-    MaterialPtr material = platform::makeMaterial(std::move(name), ShaderKind::Lit, color);
-    material->setFloat("_Specular", specular);
-    material->setFloat("_Shininess", shininess);
-    material->setFloat("_Rim", rim);
-    return material;
-}
-
-void addLight(platform::Scene& scene, const char* name, Vector3 euler, Color color, float intensity) {
-    GameObject* object = scene.createObject(name);
-    object->transform().setEulerAngles(euler);
-    auto* light = object->addComponent<platform::Light>();
-    light->setColor(color);
-    light->setIntensity(intensity);
-}
-
-// A blurred dark disc on the table under something `across` wide.
-void addShadow(platform::Scene& scene, std::string name, Transform& parent, const MeshPtr& disc,
-               const MaterialPtr& material, float x, float z, float across) {
-    GameObject* shadow = makeMeshObject(scene, std::move(name), &parent, disc, material);
-    shadow->transform().setLocalPosition({x, 0.002f, z});
-    shadow->transform().setLocalScale({across, 1.0f, across});
-}
-
-// A slime a press dents, named `name`, under a "`name` stand". The deformer measures its push's fall-off
-// in its object's scaled units, with a soft core of 1: on a slime 1 across that reaches all of it. Scaled
-// up by kDeformerScale under a parent scaled down by as much, the slime keeps its size on the table while
-// a press dents only the part under the finger.
-GameObject* makeDentableSlime(platform::Scene& scene, const std::string& name, Transform& parent, MeshPtr mesh,
-                              MaterialPtr material) {
-    GameObject* stand = scene.createObject(name + " stand", &parent);
-    stand->transform().setLocalScale(Vector3::one() * (1.0f / kDeformerScale));
-    GameObject* slime = makeMeshObject(scene, name, &stand->transform(), std::move(mesh), std::move(material));
-    slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
-    slime->addComponent<platform::MeshCollider>();
-    slime->addComponent<MeshDeformer>();
-    return slime;
-}
-
-MaterialPtr chosenSlime() {
-    if (test::scenematerial != nullptr) {
-        return test::scenematerial;
-    }
-    return assets::finishedSlime(test::scenenumber);
-}
-
 void buildWorld(platform::Scene& scene, GameObject& activity) {
     Transform& root = activity.transform();
-    const MeshPtr shadowDisc = assets::makeContactShadow();
-    const MaterialPtr shadow = platform::makeMaterial("contact shadow", ShaderKind::Transparent, kShadow);
-
-    GameObject* backdrop = makeMeshObject(scene, "backdrop", &root, assets::makeBackdrop(kWallTop, kWallBottom),
-                                          platform::makeMaterial("wall", ShaderKind::Unlit));
-    backdrop->transform().setLocalPosition({0.0f, 1.2f, 1.7f});
-    // Wide enough for a landscape window too.
-    backdrop->transform().setLocalScale({14.0f, 3.6f, 1.0f});
-
-    const MaterialPtr glow = platform::makeMaterial("wall glow", ShaderKind::Transparent, kWallGlow);
-    int glowNumber = 1;
-    for (const Glow& g : kGlows) {
-        GameObject* spot = makeMeshObject(scene, "wall glow " + std::to_string(glowNumber++), &root, shadowDisc, glow);
-        spot->transform().setLocalPosition({g.x, g.y, 1.68f});
-        spot->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f}); // the disc faces up; turn it to the camera
-        spot->transform().setLocalScale({g.size, 1.0f, g.size});
-    }
-
-    assets::registerDressingTextures();
-    MaterialPtr wood = litMaterial("table wood", Color::white(), 0.12f, 10.0f, 0.05f);
-    wood->setMainTexture(std::string(assets::kWoodTexture));
-    // Planks about 0.48 wide and 2.8 long, however wide the table.
-    wood->setMainTextureScale({kTableWidth / 2.8f, 1.5f});
-    GameObject* table = makeMeshObject(
-        scene, "table", &root, assets::makeTableTop({.width = kTableWidth, .depth = 3.6f, .cornerRadius = 0.3f}), wood);
-    table->transform().setLocalPosition({0.0f, 0.0f, 0.1f});
+    stage::buildRoom(scene, root);
+    const stage::Shadows shadows = stage::makeShadows();
 
     // The slime: the dome, pressed through its mesh collider.
-    addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
-    GameObject* slime = makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), chosenSlime());
+    stage::addShadow(scene, "slime shadow", root, shadows, 0.0f, 0.02f, 1.3f);
+    GameObject* slime = stage::makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), stage::chosenSlime());
     // The press force is six times the deformer's default, so the dent runs about six times deeper:
     // the ticks' depth range is scaled with it, so a light touch ticks slowly and a deep squeeze fast.
     auto* haptics = slime->addComponent<SquishHaptics>();
@@ -168,9 +69,9 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
         const std::string name = "Pop" + std::to_string(number++);
         // Bubbles take their colour from the material; balls from their white-striped vertex colours.
         MaterialPtr material =
-            litMaterial(name + " plastic", place.bubble ? place.color : Color::white(), 0.5f, 40.0f, 0.25f);
+            stage::litMaterial(name + " plastic", place.bubble ? place.color : Color::white(), 0.5f, 40.0f, 0.25f);
         const MeshPtr mesh = place.bubble ? bubble : assets::makePopBall(place.color, kBallStripe);
-        GameObject* pop = makeMeshObject(scene, name, &root, mesh, material);
+        GameObject* pop = stage::makeMeshObject(scene, name, &root, mesh, material);
         pop->setTag("Pop");
         pop->transform().setLocalPosition({place.x, kPopRadius, place.z});
         if (place.bubble) {
@@ -181,38 +82,29 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
         auto* collider = pop->addComponent<platform::SphereCollider>();
         collider->setRadius(0.55f); // a little larger than the toy: easy to catch with a finger
         pop->addComponent<jellymaker>();
-        addShadow(scene, name + " shadow", root, shadowDisc, shadow, place.x, place.z, 0.16f);
+        stage::addShadow(scene, name + " shadow", root, shadows, place.x, place.z, 0.16f);
     }
 
     // A second slime in an open tub at the back, which dents too.
     const assets::TubDef tubDef{.radius = 0.3f, .height = 0.2f, .wall = 0.045f};
-    addShadow(scene, "tub shadow", root, shadowDisc, shadow, 0.55f, 0.95f, 0.8f);
-    GameObject* tub = makeMeshObject(scene, "tub", &root, assets::makeSlimeTub(tubDef),
-                                     litMaterial("tub plastic", {0.8f, 0.72f, 1.0f, 1.0f}, 0.45f, 30.0f, 0.2f));
+    stage::addShadow(scene, "tub shadow", root, shadows, 0.55f, 0.95f, 0.8f);
+    GameObject* tub =
+        stage::makeMeshObject(scene, "tub", &root, assets::makeSlimeTub(tubDef),
+                              stage::litMaterial("tub plastic", {0.8f, 0.72f, 1.0f, 1.0f}, 0.45f, 30.0f, 0.2f));
     tub->transform().setLocalPosition({0.55f, 0.0f, 0.95f});
-    makeDentableSlime(scene, "tub slime", tub->transform(), assets::makeTubSlime(tubDef),
-                      assets::slimeMaterial(assets::kRainbowSlime));
+    stage::makeDentableSlime(scene, "tub slime", tub->transform(), assets::makeTubSlime(tubDef),
+                             assets::slimeMaterial(assets::kRainbowSlime));
 }
 
 } // namespace
 
 void buildSlimePlayer(platform::Scene& scene) {
-    GameObject* camera = scene.createObject("Main Camera");
-    camera->setTag("MainCamera");
-    camera->transform().setPosition(kCameraPosition);
-    camera->transform().setEulerAngles({kCameraTilt, 0.0f, 0.0f});
-    auto* eye = camera->addComponent<platform::Camera>();
-    eye->setFieldOfView(kCameraFieldOfView);
-    eye->setBackgroundColor(kBackground);
+    GameObject* camera = stage::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView);
     // A firmer push than the default, for the dent to read at phone size on a slime this big in the
     // deformer's units.
     camera->addComponent<MeshDeformerInput>()->force = kPressForce;
     camera->addComponent<Tesk_MultiTouch>()->singletouch = false;
-
-    // Key from above-front left, a cool fill from the right, and a rim from behind for the slime's edge.
-    addLight(scene, "Key Light", {50.0f, 30.0f, 0.0f}, {1.0f, 0.97f, 0.92f, 1.0f}, 0.85f);
-    addLight(scene, "Fill Light", {20.0f, -60.0f, 0.0f}, {0.85f, 0.85f, 1.0f, 1.0f}, 0.3f);
-    addLight(scene, "Rim Light", {10.0f, -140.0f, 0.0f}, {1.0f, 0.95f, 1.0f, 1.0f}, 0.5f);
+    stage::addLights(scene);
 
     GameObject* activity = scene.createObject("activity");
     buildWorld(scene, *activity);
