@@ -3,6 +3,7 @@
 // controls out for a child's finger: every control at least 96 pixels across on 540 x 960, clear of the
 // banner's strip, and bound to its handler.
 
+#include "ChosenSlimeCases.h"
 #include "shell/ShellTestSupport.h"
 
 #include "activities/SlimePainter.h"
@@ -23,7 +24,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::MaterialPtr;
-namespace assets = slime::assets;
 
 bool same(Color a, Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -47,20 +47,9 @@ protected:
 TEST_F(SlimePainterScene, ShowsTheChosenSlimeWithItsColourInTheVertices) {
     const MaterialPtr handed = platform::makeMaterial("slime from the workshop", platform::ShaderKind::Slime);
     platform::applySlimeSurface(*handed, {.color = {0.7f, 0.9f, 0.4f, 1.0f}, .glitter = 0.6f});
-    struct Case {
-        MaterialPtr material;
-        int number;
-        MaterialPtr expected;
-    };
-    const Case cases[] = {
-        {handed, 4, handed},
-        {nullptr, 1, assets::slimeMaterial(assets::kUnicornSlime)},
-        {nullptr, 0, assets::slimeMaterial(assets::kPlayerSlime)},
-    };
-    for (const Case& c : cases) {
+    for (const scenes_test::ChosenSlimeCase& c : scenes_test::chosenSlimeCases(handed)) {
         SCOPED_TRACE(c.number);
-        slime::test::scenematerial = c.material;
-        slime::test::scenenumber = c.number;
+        scenes_test::handOver(c);
         open();
         const MaterialPtr shown = slime->getComponent<platform::MeshRenderer>()->sharedMaterial();
         ASSERT_NE(shown, nullptr);
