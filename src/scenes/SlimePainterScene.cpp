@@ -172,6 +172,8 @@ void buildSlimePainter(platform::Scene& scene) {
     GameObject* camera = stage::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView);
     auto* squish = camera->addComponent<MeshDeformerInput>();
     squish->force = kPressForce;
+    // The scene opens with a swatch chosen (the palette picks one at start): the finger paints.
+    squish->setEnabled(false);
     auto* brush = camera->addComponent<SlimePaintInput>();
     stage::addLights(scene);
 
