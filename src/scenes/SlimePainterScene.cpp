@@ -76,6 +76,11 @@ constexpr Pot kPots[] = {{-0.66f, 0.72f, 1}, {0.66f, 0.74f, 0}, {0.34f, 1.08f, 2
 // The chosen slime's look with its colour moved into the vertex colours: the same slime, on which paint
 // shows as itself instead of multiplied by the body colour.
 MaterialPtr paintableCopy(const MaterialPtr& chosen, Color& base) {
+    if (chosen == nullptr) {
+        // No slime material could be found (the library logged it): a plain white jelly still paints.
+        base = Color::white();
+        return platform::makeMaterial("slime painter fallback", platform::ShaderKind::Slime);
+    }
     auto copy = std::make_shared<platform::Material>(*chosen);
     copy->setName(chosen->name() + " (painted)");
     base = chosen->color();
