@@ -8,6 +8,7 @@
 #include "scenes/PokeSlime.h"
 #include "scenes/RacketSlime.h"
 #include "scenes/SlimeMagnet.h"
+#include "scenes/SlimePainterScene.h"
 #include "scenes/SlimePlayer.h"
 #include "scenes/SlimeToy.h"
 
@@ -22,7 +23,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"unicorn workshop", activityPlaceholder({"Unicorn Workshop", menu_style::kUnicorn})},
         {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
         {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
-        {"slime painter", activityPlaceholder({"Slime Painter", menu_style::kUnicorn})},
+        {"slime painter", buildSlimePainter},
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
         {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},

@@ -47,10 +47,11 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960}};
+const LookRun kRuns[] = {{"look_consent", "", 540, 960},   {"look_menu", "", 540, 960},
+                         {"look_menu", "tall", 540, 1170}, {"slime_player_press", "", 540, 960},
+                         {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
+                         {"slime_magnet", "", 540, 960},   {"racket_slime", "", 540, 960},
+                         {"slime_toy_hunt", "", 540, 960}, {"slime_painter", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -91,6 +92,20 @@ constexpr Rgb kMagnetRed{247, 58, 79};
 constexpr Rgb kRacketWall{246, 247, 212};
 constexpr Rgb kRacketFace{255, 136, 164};
 constexpr Rgb kHintArrow{244, 149, 49};
+// Scene 5 on a 540 x 960 window: the swatches' centres along the tray (rows from the top), their paint
+// colours, and the box inside the slime's outline where the strokes are painted.
+constexpr int kSwatchRow = 800;
+constexpr Rgb kSwatchPink{255, 77, 158};
+constexpr Rgb kSwatchBlue{64, 148, 255};
+constexpr Rgb kSwatchYellow{255, 214, 46};
+constexpr Rgb kSwatchGreen{77, 214, 107};
+constexpr Rgb kSwatchPurple{158, 89, 242};
+struct Box {
+    int minX, minY, maxX, maxY;
+};
+constexpr Box kPaintBox{100, 370, 460, 650};
+// The part of scene 5 above the swatches and below the top buttons: what paint and squish may change.
+constexpr Box kPainterWorld{0, 140, 539, 730};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
 
@@ -107,6 +122,12 @@ const std::vector<Shot>& shots() {
         // Sound off: the switch shows its crossed-out speaker.
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
         {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
+        {"painter_still.png",
+         {{64, kSwatchRow, kSwatchPink},
+          {167, kSwatchRow, kSwatchBlue},
+          {270, kSwatchRow, kSwatchYellow},
+          {373, kSwatchRow, kSwatchGreen},
+          {476, kSwatchRow, kSwatchPurple}}},
         {"interstitial.png", {{60, 700, kInterstitialBlue}, {480, 700, kInterstitialBlue}}},
         {"guess_still.png", {{450, 80, kGuessWall}, {150, 380, kUnicornPiece}}},
         {"guess_reveal.png", {{150, 560, kMintSlime}, {150, 380, kUnicornPiece}}},
@@ -184,12 +205,30 @@ struct Change {
     double nearShare = 0;
 };
 
-Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int nearX, int nearY, int radius) {
+// Pixels inside the painted box that are clearly blue paint: far more blue than red, and bright.
+int bluePaint(const SDL_Surface& s) {
+    int n = 0;
+    for (int y = kPaintBox.minY; y <= kPaintBox.maxY; ++y) {
+        for (int x = kPaintBox.minX; x <= kPaintBox.maxX; ++x) {
+            const Rgb c = pixelAt(s, x, y);
+            n += c.b - c.r > 60 && c.b > 170;
+        }
+    }
+    return n;
+}
+
+std::string describe(const Change& c) {
+    return "changed " + std::to_string(c.pixels) + " pixels in " + std::to_string(c.minX) + "," +
+           std::to_string(c.minY) + ".." + std::to_string(c.maxX) + "," + std::to_string(c.maxY);
+}
+
+Change changeBetween(const SDL_Surface& before, const SDL_Surface& after, int nearX, int nearY, int radius,
+                     Box within = {0, 0, 1 << 20, 1 << 20}) {
     constexpr int kShade = 24;
     Change c;
     double weight = 0;
-    for (int y = 0; y < before.h; ++y) {
-        for (int x = 0; x < before.w; ++x) {
+    for (int y = std::max(within.minY, 0); y < std::min(before.h, within.maxY + 1); ++y) {
+        for (int x = std::max(within.minX, 0); x < std::min(before.w, within.maxX + 1); ++x) {
             const Rgb a = pixelAt(before, x, y);
             const Rgb b = pixelAt(after, x, y);
             const int difference = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -306,6 +345,35 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
             EXPECT_LE(change.maxY, 700) << seen; // nothing below the front row
             EXPECT_LE(change.maxX, 320) << seen; // nor in the right-hand slimes
         }
+    }
+    {
+        // Paint shows where the finger went and nowhere else, stays on the slime while it is squished,
+        // and clear-all brings back the unpainted slime.
+        SCOPED_TRACE("slime painter");
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "painter_still.png");
+        const Surface painted = loadRgba(look / "painter_painted.png");
+        const Surface squished = loadRgba(look / "painter_squished.png");
+        const Surface cleared = loadRgba(look / "painter_cleared.png");
+        ASSERT_TRUE(still && painted && squished && cleared) << IMG_GetError();
+        EXPECT_LT(bluePaint(*still), 50) << "blue before any painting";
+        const int blue = bluePaint(*painted);
+        EXPECT_GE(blue, 3000) << "the blue stroke does not show";
+        const Change strokes = changeBetween(*still, *painted, 270, 465, 140, kPainterWorld);
+        EXPECT_GE(strokes.pixels, 3000) << describe(strokes);
+        // Scene 5 frames its slime as scene 7 does: nothing outside the slime changes.
+        EXPECT_GE(strokes.minX, kSlimeBox.minX) << describe(strokes);
+        EXPECT_GE(strokes.minY, kSlimeBox.minY) << describe(strokes);
+        EXPECT_LE(strokes.maxX, kSlimeBox.maxX) << describe(strokes);
+        EXPECT_LE(strokes.maxY, kSlimeBox.maxY) << describe(strokes);
+        EXPECT_GE(strokes.nearShare, 0.8) << "paint away from the strokes: " << describe(strokes);
+        EXPECT_GE(bluePaint(*squished), blue * 6 / 10) << "the paint left the squished slime";
+        const Change dent = changeBetween(*painted, *squished, 270, 470, 140, kPainterWorld);
+        EXPECT_GE(dent.pixels, 5000) << "no dent shows: " << describe(dent);
+        EXPECT_LE(dent.maxY, kSlimeBox.maxY) << describe(dent);
+        EXPECT_LT(bluePaint(*cleared), 50) << "blue left after clear-all";
+        const Change left = changeBetween(*still, *cleared, 270, 470, 140, kPainterWorld);
+        EXPECT_LT(left.pixels, 400) << "the cleared slime differs from the unpainted one: " << describe(left);
     }
     fs::remove_all(work);
 }

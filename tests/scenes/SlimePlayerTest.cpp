@@ -3,6 +3,8 @@
 
 #include "support/EngineFixture.h"
 
+#include "ChosenSlimeCases.h"
+
 #include "assets/SlimeMaterials.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -13,7 +15,6 @@
 namespace {
 
 using platform::MaterialPtr;
-namespace assets = slime::assets;
 
 class SlimePlayerScene : public testing_support::EngineTest {
 protected:
@@ -28,21 +29,9 @@ protected:
 
 TEST_F(SlimePlayerScene, ShowsTheHandedMaterialElseTheSlimeNumbersElseItsOwn) {
     const MaterialPtr handed = platform::makeMaterial("slime from the workshop", platform::ShaderKind::Slime);
-    struct Case {
-        MaterialPtr material;
-        int number;
-        MaterialPtr expected;
-    };
-    const Case cases[] = {
-        {handed, 4, handed},
-        {nullptr, 4, assets::slimeMaterial(assets::kButterflySlime)},
-        {nullptr, 1, assets::slimeMaterial(assets::kUnicornSlime)},
-        {nullptr, 0, assets::slimeMaterial(assets::kPlayerSlime)},
-    };
-    for (const Case& c : cases) {
+    for (const scenes_test::ChosenSlimeCase& c : scenes_test::chosenSlimeCases(handed)) {
         SCOPED_TRACE(c.number);
-        slime::test::scenematerial = c.material;
-        slime::test::scenenumber = c.number;
+        scenes_test::handOver(c);
         EXPECT_EQ(slimeShown(), c.expected);
         engine.clearAll();
     }
