@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/ActivityChrome.h"
 #include "scenes/PlayTable.h"
+#include "scenes/SlimeStage.h"
 #include "shell/test.h"
 
 #include <string>
@@ -32,6 +33,8 @@ using platform::Vector3;
 
 namespace {
 
+using stage::chosenSlime;
+using stage::makeDentableSlime;
 using table::addShadow;
 using table::litMaterial;
 using table::makeMeshObject;
@@ -67,20 +70,6 @@ constexpr PopPlace kPops[] = {
     {-0.58f, -0.12f, {1.0f, 0.85f, 0.3f, 1.0f}, true},
     {0.6f, -0.05f, {0.45f, 0.9f, 0.6f, 1.0f}, false},
 };
-
-GameObject* makeDentableSlime(platform::Scene& scene, const std::string& name, Transform& parent, MeshPtr mesh,
-                              MaterialPtr material) {
-    GameObject* slime = table::makeDentableSlime(scene, name, parent, std::move(mesh), std::move(material));
-    slime->addComponent<MeshDeformer>();
-    return slime;
-}
-
-MaterialPtr chosenSlime() {
-    if (test::scenematerial != nullptr) {
-        return test::scenematerial;
-    }
-    return assets::finishedSlime(test::scenenumber);
-}
 
 void buildWorld(platform::Scene& scene, GameObject& activity) {
     Transform& root = activity.transform();
