@@ -1,5 +1,6 @@
 #include "assets/SpriteLibrary.h"
 
+#include "assets/ActivityPictures.h"
 #include "assets/SpriteIcons.h"
 #include "assets/SpritePainter.h"
 #include "platform/render/Texture.h"
@@ -137,6 +138,11 @@ void registerGameSprites() {
     };
     for (const auto& [name, make] : makers) {
         platform::TextureLibrary::addLazy(std::string(name), make);
+    }
+    for (std::size_t n = 0; n < sprites::kActivityPictures.size(); ++n) {
+        const std::string name(sprites::kActivityPictures[n]);
+        platform::TextureLibrary::addLazy(
+            name, [name, n] { return paintActivityPicture(static_cast<ActivityPicture>(n), name); });
     }
 }
 

@@ -2,9 +2,10 @@
 
 // The game's sprites and textures, painted in code so the game needs no image files: soft rounded
 // buttons and panels, a circle, a gentle gradient, stars, hearts, a check mark, the icons of the menu
-// and settings (sound on and off, vibration, home, back, next, play, settings, close, lock) and a "new"
-// badge. All but the badge are white on clear, so the UI tints them to any colour; buttons and panels
-// carry a border for sliced images, so they keep their round corners at any size.
+// and settings (sound on and off, vibration, home, back, next, play, settings, close, lock), a "new"
+// badge and the activity panel's nine coloured pictures. All but the badge and the pictures are white on clear, so the
+// UI tints them to any colour; buttons and panels carry a border for sliced images, so they keep their round corners at
+// any size.
 //
 // registerGameSprites() registers every name with TextureLibrary lazily: a sprite is painted the first
 // time something draws or finds it. Call it once at start-up, next to the game's sound clips.
@@ -53,10 +54,25 @@ inline constexpr std::string_view kLock = "icon/lock";
 /// A red-orange rosette with "NEW" in white; coloured, not for tinting.
 inline constexpr std::string_view kBadgeNew = "badge/new";
 
+/// The activity panel's pictures (ActivityPictures.h); coloured, not for tinting.
+inline constexpr std::string_view kActPainter = "icon/act_painter";
+inline constexpr std::string_view kActSimulator = "icon/act_simulator";
+inline constexpr std::string_view kActPlayer = "icon/act_player";
+inline constexpr std::string_view kActCrunch = "icon/act_crunch";
+inline constexpr std::string_view kActPoke = "icon/act_poke";
+inline constexpr std::string_view kActMagnet = "icon/act_magnet";
+inline constexpr std::string_view kActRacket = "icon/act_racket";
+inline constexpr std::string_view kActGuess = "icon/act_guess";
+inline constexpr std::string_view kActToy = "icon/act_toy";
+/// The activity pictures in the order of ActivityPicture (the scene table's, painter to toy).
+inline constexpr std::array<std::string_view, 9> kActivityPictures = {
+    kActPainter, kActSimulator, kActPlayer, kActCrunch, kActPoke, kActMagnet, kActRacket, kActGuess, kActToy};
+
 /// Every painted sprite.
-inline constexpr std::array<std::string_view, 18> kAll = {kButton, kPanel,   kCircle,   kGradient,  kStar, kHeart,
-                                                          kCheck,  kSoundOn, kSoundOff, kVibration, kHome, kBack,
-                                                          kNext,   kPlay,    kSettings, kClose,     kLock, kBadgeNew};
+inline constexpr std::array<std::string_view, 27> kAll = {
+    kButton,     kPanel,        kCircle,    kGradient,  kStar,    kHeart,     kCheck,     kSoundOn,  kSoundOff,
+    kVibration,  kHome,         kBack,      kNext,      kPlay,    kSettings,  kClose,     kLock,     kBadgeNew,
+    kActPainter, kActSimulator, kActPlayer, kActCrunch, kActPoke, kActMagnet, kActRacket, kActGuess, kActToy};
 } // namespace sprites
 
 /// Registers every sprite of `sprites::kAll` with TextureLibrary, painted on first use.

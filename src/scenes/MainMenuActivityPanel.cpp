@@ -5,6 +5,7 @@
 #include "scenes/MainMenuStyle.h"
 
 #include <array>
+#include <string>
 
 namespace slime {
 
@@ -21,7 +22,13 @@ struct ActivityButton {
     platform::Color color;
 };
 
-// Three rows of three, in the order of the scene table (5 painter ... 13 toy).
+// The tiles' pictures fill most of a tile's face above its word.
+constexpr float kPictureSize = 160.0f;
+constexpr float kPicturePadding = 14.0f;
+constexpr int kLabelSize = 46;
+
+// Three rows of three, in the order of the scene table (5 painter ... 13 toy), which is also the order of
+// sprites::kActivityPictures.
 const std::array<ActivityButton, 9> kButtons = {{
     {"slimepainter", "Painter", &activitymanager::slimepainter, style::kUnicorn},
     {"slimesimulatr", "Simulator", &activitymanager::slimesimulatr, style::kRainbow},
@@ -51,8 +58,10 @@ activitymanager& buildActivityPanel(platform::Transform& canvas) {
         const ActivityButton& b = kButtons[n];
         const float x = -320.0f + 320.0f * static_cast<float>(n % 3);
         const float y = 420.0f - 320.0f * static_cast<float>(n / 3);
-        platform::Button& button =
-            ui::makeButton(free, b.name, RectDef::centered({290, 260}, {x, y}), style::button(b.color, b.label, 52));
+        platform::Button& button = ui::makeButton(free, b.name, RectDef::centered({290, 260}, {x, y}),
+                                                  style::button(b.color, b.label, kLabelSize));
+        style::iconOnButton(button, std::string(b.name) + "picture", assets::sprites::kActivityPictures[n],
+                            style::IconPlace::Above, kPictureSize, kPicturePadding, platform::Color::white());
         button.onClick.bind(manager, b.handler);
     }
     platform::Button& home = ui::makeButton(free, "homebutton", RectDef::centered({400, 180}, {0, -520}),

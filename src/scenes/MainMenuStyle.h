@@ -96,16 +96,17 @@ inline platform::ui::ImageDef icon(std::string_view sprite, platform::Color colo
 enum class IconPlace { Left, Above };
 
 /// Adds an icon of `size` units to a button made with a label and moves the label beside it, both kept
-/// `padding` units inside the button's edges (clear of its rounded corners), so neither sticks out.
+/// `padding` units inside the button's edges (clear of its rounded corners), so neither sticks out. The
+/// icon takes the labels' ink unless given a tint (white keeps a coloured picture's own colours).
 inline platform::Image& iconOnButton(platform::Button& button, std::string name, std::string_view sprite,
-                                     IconPlace place, float size, float padding = 30.0f) {
+                                     IconPlace place, float size, float padding = 30.0f, platform::Color tint = kInk) {
     platform::Transform& t = button.transform();
     // The button's face sits a little above its middle: the painted lip takes the bottom few units.
     const float lift = 6.0f;
     const platform::RectDef iconRect = place == IconPlace::Left
                                            ? platform::RectDef::at({0.0f, 0.5f}, {size, size}, {padding, lift})
                                            : platform::RectDef::at({0.5f, 1.0f}, {size, size}, {0.0f, -padding});
-    platform::Image& image = platform::ui::makeImage(t, std::move(name), iconRect, icon(sprite, kInk));
+    platform::Image& image = platform::ui::makeImage(t, std::move(name), iconRect, icon(sprite, tint));
     if (platform::Transform* label = t.find("Label")) {
         if (auto* rect = label->gameObject().getComponent<platform::RectTransform>()) {
             rect->apply(place == IconPlace::Left ? platform::RectDef::stretch(padding + size, 0, padding, 0)

@@ -61,6 +61,8 @@ constexpr Rgb kUnicorn{242, 140, 217};
 constexpr Rgb kButterfly{255, 166, 64};
 constexpr Rgb kSwitchOff{204, 204, 209};
 constexpr Rgb kLavender{217, 204, 255};
+constexpr Rgb kMagnetPicture{255, 84, 102};
+constexpr Rgb kDuckPicture{255, 230, 102};
 constexpr Rgb kInterstitialBlue{115, 191, 250};
 constexpr Rgb kInk{89, 38, 128};
 constexpr Rgb kLockedGreen{167, 212, 172};
@@ -121,7 +123,9 @@ const std::vector<Shot>& shots() {
         {"locked.png", {{270, 745, kCardWhite}, {200, 800, kCardWhite}, {150, 790, kMenuPink}}},
         // Sound off: the switch shows its crossed-out speaker.
         {"settings.png", {{100, 520, kCardWhite}, {440, 520, kCardWhite}, {385, 300, kSwitchOff}, {354, 326, kInk}}},
-        {"activity.png", {{20, 180, kLavender}, {270, 850, kLavender}}},
+        // The tiles carry their pictures: the magnet's red horseshoe, the toy's yellow duck.
+        {"activity.png",
+         {{20, 180, kLavender}, {270, 850, kLavender}, {414, 355, kMagnetPicture}, {430, 518, kDuckPicture}}},
         {"painter_still.png",
          {{64, kSwatchRow, kSwatchPink},
           {167, kSwatchRow, kSwatchBlue},

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -361,6 +363,43 @@ TEST_F(MainMenuSceneTest, TheSoundSwitchShowsASpeakerWhileOnAndAMutedOneWhileOff
     EXPECT_EQ(shownSpeaker(), slime::assets::sprites::kSoundOff);
     settings->soundof();
     EXPECT_EQ(shownSpeaker(), slime::assets::sprites::kSoundOn);
+}
+
+TEST_F(MainMenuSceneTest, EachActivityTileShowsItsOwnPictureAboveItsWordInsideTheTile) {
+    namespace sprites = slime::assets::sprites;
+    const std::pair<const char*, std::string_view> tiles[] = {
+        {"slimepainter", sprites::kActPainter}, {"slimesimulatr", sprites::kActSimulator},
+        {"slimeplayer", sprites::kActPlayer},   {"crunchslime", sprites::kActCrunch},
+        {"pokeslime", sprites::kActPoke},       {"slimemagnet", sprites::kActMagnet},
+        {"racketslime", sprites::kActRacket},   {"Guesstheslime", sprites::kActGuess},
+        {"Slimetoy", sprites::kActToy}};
+    menu->playbutton();
+    menu->playscene1();
+    for (const platform::Vector2 size : {platform::Vector2{540, 960}, {1080, 2340}}) {
+        platform::Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        frames(1);
+        for (const auto& [name, sprite] : tiles) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(static_cast<int>(size.x)));
+            GameObject* tile = find(name);
+            GameObject* picture = find(std::string(name) + "picture");
+            ASSERT_TRUE(tile && picture);
+            ASSERT_TRUE(picture->activeInHierarchy());
+            const auto* image = picture->getComponent<platform::Image>();
+            EXPECT_EQ(image->sprite, sprite);
+            EXPECT_EQ(image->color, platform::Color::white()) << "the picture keeps its own colours";
+            EXPECT_FALSE(image->raycastTarget) << "a press on the picture reaches the tile";
+            const platform::UiRect t = tile->getComponent<platform::RectTransform>()->screenRect();
+            const platform::UiRect p = picture->getComponent<platform::RectTransform>()->screenRect();
+            const platform::UiRect word =
+                tile->transform().find("Label")->gameObject().getComponent<platform::RectTransform>()->screenRect();
+            EXPECT_GE(p.min().x, t.min().x);
+            EXPECT_LE(p.max().x, t.max().x);
+            EXPECT_LE(p.max().y, t.max().y);
+            EXPECT_GE(p.min().y, word.max().y) << "the word sits under the picture";
+            EXPECT_GE(word.min().y, t.min().y);
+            EXPECT_GE(p.width, 0.5f * t.width) << "the picture is big enough to choose by";
+        }
+    }
 }
 
 TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndOtherwiseDoesNothing) {
