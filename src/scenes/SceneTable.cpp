@@ -1,6 +1,7 @@
 #include "scenes/SceneTable.h"
 
 #include "scenes/ActivityPlaceholder.h"
+#include "scenes/CrunchSlime.h"
 #include "scenes/FirstScene.h"
 #include "scenes/GuessTheSlime.h"
 #include "scenes/MainMenu.h"
@@ -24,7 +25,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime painter", activityPlaceholder({"Slime Painter", menu_style::kUnicorn})},
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
-        {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
+        {"crunch slime", buildCrunchSlime},
         {"poke slime", buildPokeSlime},
         {"slime magnet", buildSlimeMagnet},
         {"racket slime", buildRacketSlime},
