@@ -98,6 +98,7 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
         GameObject* loose = makeMeshObject(scene, name, &root, bead, litMaterial(name, color, 0.35f, 24.0f, 0.2f));
         loose->transform().setLocalPosition({place.x, kLooseRadius * 0.85f, place.z});
         loose->transform().setLocalScale(Vector3::one() * (2.0f * kLooseRadius));
+        addShadow(scene, name + " shadow", root, shadowDisc, shadow, place.x, place.z, 3.0f * kLooseRadius);
     }
 }
 

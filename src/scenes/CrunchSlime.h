@@ -15,7 +15,7 @@
 //     "backdrop", "table", "slime shadow", "slime stand" (scaled 1/10) holding
 //     "slime"       the dome (scaled 10, so its deformer dents locally): MeshFilter, MeshRenderer,
 //                   MeshCollider, MeshDeformer, CrunchBeads; its child "beads" draws the beads
-//     "loose bead 1".."loose bead 7"  spare beads on the table
+//     "loose bead 1".."loose bead 7"  spare beads on the table, each with a "loose bead N shadow"
 //     "wall glow 1".."wall glow 6"   soft round lights on the backdrop
 //   and the activity chrome (ActivityChrome.h) on "ActivityCanvas" and "loadingcanvas".
 //
