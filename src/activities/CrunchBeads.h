@@ -45,9 +45,9 @@ public:
     /// flank, where the finger reaches).
     float minNormalY = 0.25f;
     /// The dent at a bead (deformer units: local times scale) that crackles it.
-    float crackleDepth = 0.1f;
+    float crackleDepth = 0.05f;
     /// A crackled bead back above this dent is settled and can crackle again.
-    float settleDepth = 0.03f;
+    float settleDepth = 0.015f;
     /// Shortest gaps between two crackle sounds and two crackle haptics, in real seconds.
     float soundInterval = 0.05f;
     float hapticInterval = 0.06f;

@@ -37,8 +37,8 @@ constexpr float kCameraFieldOfView = 60.0f;
 // The slime player's press: six times the deformer's default, so dents read at phone size. The beads'
 // crackle and settle depths are scaled with it (docs/crunch.md).
 constexpr float kPressForce = 60.0f;
-constexpr float kCrackleDepth = 0.45f;
-constexpr float kSettleDepth = 0.15f;
+constexpr float kCrackleDepth = 0.3f;
+constexpr float kSettleDepth = 0.09f;
 constexpr float kTableWidth = 8.0f;
 // Sky above, soft peach toward the table: a cooler room than the slime player's lilac one.
 constexpr Color kBackground{0.9f, 0.95f, 1.0f, 1.0f};

@@ -135,7 +135,9 @@ TEST_F(CrunchBeadsTest, BeadsRideTheDentInAndTheSurfaceBackOut) {
     const int perBead = mesh->vertexCount() / beads->beadCount();
     for (int i : crackled) {
         const Vector3 moved = beads->position(i) - beads->restPosition(i);
-        EXPECT_LT(moved.y, -0.01f) << "bead " << i << " should be pushed in with the dent";
+        // In by at least its crackle depth (in deformer units: the slime is scaled 10), mostly downward.
+        EXPECT_GE(moved.magnitude() * 10.0f, beads->crackleDepth) << i;
+        EXPECT_LT(moved.y, -0.5f * moved.magnitude()) << "bead " << i << " should be pushed in with the dent";
     }
     release();
     frames(240);
