@@ -1,6 +1,7 @@
 #include "scenes/SceneTable.h"
 
 #include "scenes/ActivityPlaceholder.h"
+#include "scenes/CrunchSlime.h"
 #include "scenes/FirstScene.h"
 #include "scenes/GuessTheSlime.h"
 #include "scenes/MainMenu.h"
@@ -26,7 +27,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"slime painter", buildSlimePainter},
         {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
         {"slime player", buildSlimePlayer},
-        {"crunch slime", activityPlaceholder({"Crunch Slime", menu_style::kRainbow})},
+        {"crunch slime", buildCrunchSlime},
         {"poke slime", buildPokeSlime},
         {"slime magnet", buildSlimeMagnet},
         {"racket slime", buildRacketSlime},

@@ -47,11 +47,11 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {{"look_consent", "", 540, 960},   {"look_menu", "", 540, 960},
-                         {"look_menu", "tall", 540, 1170}, {"slime_player_press", "", 540, 960},
-                         {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
-                         {"slime_magnet", "", 540, 960},   {"racket_slime", "", 540, 960},
-                         {"slime_toy_hunt", "", 540, 960}, {"slime_painter", "", 540, 960}};
+const LookRun kRuns[] = {
+    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -110,6 +110,11 @@ constexpr Box kPaintBox{100, 370, 460, 650};
 constexpr Box kPainterWorld{0, 140, 539, 730};
 constexpr Rgb kSun{255, 217, 76};
 constexpr Rgb kBannerStrip{255, 204, 71};
+// Scene 8: its peach wall and the light wood in front of the slime.
+constexpr Rgb kCrunchWall{245, 234, 232};
+constexpr Rgb kTableWood{255, 234, 185};
+// The top of the slime in scenes 7 and 8, clear of the slime player's toys.
+constexpr struct { int minX, minY, maxX, maxY; } kSlimeTop{130, 390, 410, 600};
 
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table = {
@@ -151,6 +156,9 @@ const std::vector<Shot>& shots() {
         // beside the slime; a pulled toy (the unicorn of the first set, white) held up above the slime's middle.
         {"toy_still.png", {{440, 90, kCardWhite}, {435, 775, kResetCoral}, {30, 500, kToyTable}}},
         {"toy_pulled.png", {{440, 90, kCardWhite}, {255, 350, kCardWhite}, {258, 330, kCardWhite}}},
+        // Crunch: the sky wall over the table and the beaded slime under the back bar.
+        {"crunch_still.png", {{500, 200, kCrunchWall}, {270, 700, kTableWood}}},
+        {"crunch_pressed.png", {{500, 200, kCrunchWall}}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
@@ -328,6 +336,35 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
         EXPECT_GE(dent.nearShare, 0.5) << "the change is not under the finger: " << seen;
         EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
+    }
+    {
+        // The crunch slime is dotted with foam beads: on the slime's top, sky-blue and
+        // butter-yellow pixels a pink slime alone never has; a press dents it under the finger only.
+        SCOPED_TRACE("crunch beads");
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "crunch_still.png");
+        const Surface pressed = loadRgba(look / "crunch_pressed.png");
+        ASSERT_TRUE(still && pressed) << IMG_GetError();
+        int sky = 0;
+        int butter = 0;
+        for (int y = kSlimeTop.minY; y <= kSlimeTop.maxY; ++y) {
+            for (int x = kSlimeTop.minX; x <= kSlimeTop.maxX; ++x) {
+                const Rgb c = pixelAt(*still, x, y);
+                sky += c.b > 230 && c.g > 190 && c.r < 205;
+                butter += c.r > 200 && c.g > 180 && c.b < c.g - 60;
+            }
+        }
+        EXPECT_GE(sky, 600) << "no blue beads on the slime";
+        EXPECT_GE(butter, 500) << "no yellow beads on the slime";
+        const Change dent = changeBetween(*still, *pressed, kFinger.x, kFinger.y, 120);
+        const std::string seen = "changed " + std::to_string(dent.pixels) + " pixels in " + std::to_string(dent.minX) +
+                                 "," + std::to_string(dent.minY) + ".." + std::to_string(dent.maxX) + "," +
+                                 std::to_string(dent.maxY) + ", " +
+                                 std::to_string(static_cast<int>(dent.nearShare * 100)) + "% near the finger";
+        EXPECT_GE(dent.pixels, 10000) << "no dent shows: " << seen;
+        EXPECT_GE(dent.minY, kSlimeBox.minY) << seen;
+        EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
+        EXPECT_GE(dent.nearShare, 0.45) << "the change is not under the finger: " << seen;
     }
     {
         // Rubbing the front left shell tumbles its pieces, and the first reveal takes that shell off: each
