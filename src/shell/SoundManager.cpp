@@ -107,7 +107,9 @@ void SoundManager::PlaySingleAtEnd(Clip clip) {
     if (source == nullptr || source->isPlaying()) {
         return;
     }
-    source->setVolume(1);
+    // Back to full volume after a fade, but never past the sound setting: with sound switched off a
+    // drag stays as silent as every other effect.
+    source->setVolume(effectsOn_ ? 1.0f : 0.0f);
     source->setClip(clip);
     source->play();
 }
@@ -167,19 +169,21 @@ void SoundManager::PlayMusicInLoop(bool Loop) {
     }
 }
 
-// The same steps as StopEfxWithVolume; the scenes know it under both names.
+// The steps of StopEfxWithVolume without switching the effects off: a stop, not the sound setting.
 void SoundManager::StopPlayingMusicWithVolume() {
-    StopEfxWithVolume();
-}
-
-void SoundManager::StopEfxWithVolume() {
     if (AudioSource* source = efx()) {
         source->setVolume(0);
         source->stop();
     }
 }
 
+void SoundManager::StopEfxWithVolume() {
+    effectsOn_ = false;
+    StopPlayingMusicWithVolume();
+}
+
 void SoundManager::PlayEfxWithVolume() {
+    effectsOn_ = true;
     if (AudioSource* source = efx()) {
         source->setVolume(1);
         source->stop();

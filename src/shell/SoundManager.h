@@ -121,6 +121,7 @@ private:
 
     float efxSourceVolumeBackup = 0;   // kept from the scene data's layout; never read or written
     float musicVolume_ = 1;            ///< the music's volume without ducks: what the last start or stop set
+    bool effectsOn_ = true;            ///< the sound setting as StopEfxWithVolume / PlayEfxWithVolume last set it
     std::vector<double> duckEnds_;     ///< game times at which the ducking clicks' clips end
     platform::TweenHandle musicTween_; ///< the one tween on the music volume, if any
 };

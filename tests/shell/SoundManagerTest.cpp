@@ -141,7 +141,9 @@ TEST_F(SoundManagerTest, StoppingTheMusicDuringADuckKeepsItAtZero) {
     EXPECT_EQ(musicVolume(), 1);
 }
 
-TEST_F(SoundManagerTest, WithSoundOffIndependentSoundsStaySilentButADragSoundComesBack) {
+// A parent who switched the sound off hears no drag either: a drag plays its clip silently and the
+// effects stay off until the setting switches them on again.
+TEST_F(SoundManagerTest, WithSoundOffDragSoundsAndIndependentSoundsStaySilent) {
     sound->StopEfxWithVolume();
     sound->StopBackgroundMusic();
     sound->PlayIndependentSound(sound->popsound);
@@ -149,11 +151,17 @@ TEST_F(SoundManagerTest, WithSoundOffIndependentSoundsStaySilentButADragSoundCom
     EXPECT_EQ(independentSounds(), 0);
 
     sound->PlayMusicInDrag(sound->paste);
-    EXPECT_EQ(efx().volume(), 1);
+    EXPECT_EQ(efx().volume(), 0);
     EXPECT_TRUE(efx().isPlaying());
-    EXPECT_TRUE(platform::Log::hasEvent("sound paste"));
-    sound->PlayIndependentSound(sound->popsound); // heard again from now on
-    EXPECT_EQ(independentSounds(), 1);
+    sound->PlayIndependentSound(sound->popsound);
+    EXPECT_EQ(independentSounds(), 0);
+
+    sound->PlayEfxWithVolume();
+    sound->PlayMusicInDrag(sound->paste);
+    EXPECT_EQ(efx().volume(), 1);
+    sound->StopPlayingMusicWithVolume(); // a fade to silence, not the setting
+    sound->PlayMusicInDrag(sound->paste);
+    EXPECT_EQ(efx().volume(), 1) << "a drag brings the effects back after a stop";
 }
 
 TEST_F(SoundManagerTest, DragSoundCalledEveryFrameRestartsOnlyAfterItEnded) {
