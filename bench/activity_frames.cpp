@@ -56,7 +56,7 @@ void activityFrame(benchmark::State& state) {
 BENCHMARK(activityFrame)
     ->Name("ActivityFrameNoDraw")
     ->ArgNames({"scene", "held"})
-    ->ArgsProduct({{5, 7, 9, 10, 11, 12, 13}, {0, 1}})
+    ->ArgsProduct({{5, 7, 8, 9, 10, 11, 12, 13}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -51,7 +51,7 @@ const LookRun kRuns[] = {
     {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
     {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
     {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}};
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -159,6 +159,23 @@ const std::vector<Shot>& shots() {
         // Crunch: the sky wall over the table and the beaded slime under the back bar.
         {"crunch_still.png", {{500, 200, kCrunchWall}, {270, 700, kTableWood}}},
         {"crunch_pressed.png", {{500, 200, kCrunchWall}}},
+        // The walk through every activity: each scene at its start and mid-play draws a full picture.
+        {"activities/painter_start.png", {}},
+        {"activities/painter_play.png", {}},
+        {"activities/player_start.png", {}},
+        {"activities/player_play.png", {}},
+        {"activities/crunch_start.png", {}},
+        {"activities/crunch_play.png", {}},
+        {"activities/poke_start.png", {}},
+        {"activities/poke_play.png", {}},
+        {"activities/magnet_start.png", {}},
+        {"activities/magnet_play.png", {}},
+        {"activities/racket_start.png", {}},
+        {"activities/racket_play.png", {}},
+        {"activities/guess_start.png", {}},
+        {"activities/guess_play.png", {}},
+        {"activities/toy_start.png", {}},
+        {"activities/toy_play.png", {}},
         // On the taller screen the page buttons keep clear above the banner's strip.
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
