@@ -25,7 +25,8 @@ int runProgram(int argc, char** argv, std::vector<platform::SceneEntry> scenes) 
         return playInWindow(options, std::move(scenes));
     }
     const ScenarioResult result = runScenarioFile(options, std::move(scenes));
-    std::FILE* out = result.exitCode == 0 ? stdout : stderr;
+    // A quit is how the game ends, not an error of the run.
+    std::FILE* out = result.exitCode == 0 || result.exitCode == kExitGameQuit ? stdout : stderr;
     std::fprintf(out, "%s\n", describeResult(result, options.script).c_str());
     return result.exitCode;
 }

@@ -75,7 +75,8 @@ public:
 
 private:
     void frames(int n) {
-        for (int i = 0; i < n; ++i) {
+        // After a quit the window would show no further frame; neither does a scenario.
+        for (int i = 0; i < n && !app_.engine().quitRequested(); ++i) {
             app_.engine().frame(App::kFrameTime);
         }
     }
@@ -266,6 +267,13 @@ ScenarioResult runCommands(App& app, const std::vector<Command>& commands) {
             ScenarioResult failed{1, c.line, c.source + ": " + *problem};
             platform::Log::info("scenario failed at line " + std::to_string(c.line) + ": " + failed.message);
             return failed;
+        }
+        // The game is gone, as a window would close: no later line can run against it.
+        if (app.engine().quitRequested()) {
+            ScenarioResult quit{kExitGameQuit, c.line,
+                                "scenario ended: the game quit at line " + std::to_string(c.line)};
+            platform::Log::info(quit.message);
+            return quit;
         }
     }
     return {};

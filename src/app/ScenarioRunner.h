@@ -13,8 +13,11 @@
 //
 // Results. Exit 0 when every line held; 1 when one failed, with its line number and a message saying
 // what the line expected and what was found (also written as one info line to the log); 2 when the
-// script does not parse (naming the line) or the options cannot be honoured. The runner writes nothing
-// else to the log.
+// script does not parse (naming the line) or the options cannot be honoured; kExitGameQuit when the game
+// quit (the back key in the menu): the run ends after the line that caused it, the lines after it are not
+// run, and the message is "scenario ended: the game quit at line N" (also one info line in the log). A
+// quit is neither a pass nor a failure: the lines it cut off were never checked, so it has its own code,
+// whichever line it happens on. The runner writes nothing else to the log.
 
 #include "app/ProgramOptions.h"
 #include "app/ScenarioScript.h"
@@ -28,13 +31,16 @@ namespace slime::app {
 
 class App;
 
+/// The exit code of a run that the game ended by quitting.
+inline constexpr int kExitGameQuit = 4;
+
 /// How a run ended; what the program prints and exits with.
 struct ScenarioResult {
-    /// 0 passed, 1 an expectation or command failed, 2 a bad script or bad options.
+    /// 0 passed, 1 an expectation or command failed, 2 a bad script or bad options, kExitGameQuit the game quit.
     int exitCode = 0;
-    /// The failing or unparsable line; 0 when passed or when no line is at fault.
+    /// The failing or unparsable line, or the one the game quit on; 0 when passed or when no line is at fault.
     int failedLine = 0;
-    /// "LINE AS WRITTEN: what was found"; empty when passed.
+    /// "LINE AS WRITTEN: what was found", or the quit line; empty when passed.
     std::string message;
 };
 

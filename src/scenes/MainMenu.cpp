@@ -14,6 +14,7 @@
 #include "scenes/MainMenuSettings.h"
 #include "scenes/MainMenuStyle.h"
 #include "shell/LoadingCanvas.h"
+#include "shell/QuitAPP.h"
 #include "shell/SettingController.h"
 #include "shell/scenemanage.h"
 
@@ -74,6 +75,7 @@ void buildMainMenu(platform::Scene& scene) {
     auto* menu = controller->addComponent<scenemanage>();
     menu->mat = slimeMaterials();
     auto* settings = scene.createObject("settingcontroller")->addComponent<SettingController>();
+    scene.createObject("QuitAPP")->addComponent<QuitAPP>();
 
     platform::Canvas& canvas = ui::makeCanvas(scene, "MenuCanvas", style::canvas());
     platform::Transform& c = canvas.transform();

@@ -7,10 +7,10 @@
 // panel (sound, haptics, privacy policy).
 //
 // Objects carrying the components: "scenemanager" (scenemanage), "settingcontroller" (SettingController),
-// "activitypanel" (activitymanager), the loading canvas "loading" (LoadingCanvas), "content" (the
-// selector's Animator) and "next" (its pulsing TweenAnimation). Every object a field refers to is named
-// after that field; a control no field refers to is named after the handler it calls. "adbutton" is an
-// empty place in the top-left corner for a button of the ads.
+// "QuitAPP" (QuitAPP: the back key with nothing open quits the game), "activitypanel" (activitymanager), the loading
+// canvas "loading" (LoadingCanvas), "content" (the selector's Animator) and "next" (its pulsing TweenAnimation). Every
+// object a field refers to is named after that field; a control no field refers to is named after the handler it calls.
+// "adbutton" is an empty place in the top-left corner for a button of the ads.
 
 #include "platform/core/Scene.h"
 

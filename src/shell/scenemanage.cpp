@@ -45,8 +45,9 @@ void scenemanage::setbuttonactive() {
 }
 
 void scenemanage::update() {
-    if (platform::Input::backKeyDown()) {
-        closeOpenPanel();
+    // A press that closed a panel is spent: the menu's quit rule must not also end the game with it.
+    if (platform::Input::backKeyDown() && closeOpenPanel()) {
+        platform::Input::useBackKey();
     }
     if (!platform::Input::pointerDown()) {
         return;

@@ -11,8 +11,9 @@
 // Badges: "btnnew" 0 shows `nxtnew` on the next-page button until the first press of `nextbutton`;
 // "played2" 0 shows `new2` on the butterfly entry until the butterfly workshop is entered.
 //
-// The back key (Escape on desktop) closes the panel that is open, settings first (closeOpenPanel); with
-// no panel open it does nothing here.
+// The back key (Escape on desktop) closes the panel that is open, settings first (closeOpenPanel), and
+// marks the press as used (Input::useBackKey); with no panel open it does nothing here, and the menu's
+// QuitAPP, which leaves used presses alone, ends the game.
 //
 // The menu's state lives in the scene only: every load of scene 1 starts on page one with the flags and
 // badges read afresh. A scene load asked for by a handler happens at the start of the next frame, so the

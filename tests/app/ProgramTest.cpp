@@ -238,6 +238,26 @@ TEST_F(ProgramTest, AWindowTooLargeForTheScreenSaysSoAndExitsWithTwo) {
     }
 }
 
+TEST_F(ProgramTest, AQuitEndsTheWindowWithZeroAndAHeadlessRunWithItsOwnLine) {
+    writeFile(folder / "quit.json", R"({"test": {"quitAfterSeconds": 0.5}})");
+    const std::string data = folder / "data";
+    const HostRun window = runHost(kWindowEnv, {"--data-dir", data, "--config", folder / "quit.json"});
+    if (window.exitCode == 1 && window.output.find("no video device") != std::string::npos) {
+        GTEST_SKIP() << "no window here (no GL on SDL's offscreen driver?): " << window.output;
+    }
+    EXPECT_EQ(window.exitCode, 0) << window.output;
+    writeFile(folder / "stored.scn", "expect pref quitAsked 1\n");
+    const HostRun stored = runHost("", {"--headless", "--script", folder / "stored.scn", "--data-dir", data});
+    EXPECT_EQ(stored.exitCode, 0) << "what the window stored before it quit is kept: " << stored.output;
+
+    writeFile(folder / "quit.scn", "expect scene 0\nwait 1\nexpect scene 99\n");
+    const HostRun headless = runHost("", {"--headless", "--script", folder / "quit.scn", "--data-dir",
+                                          folder / "headless", "--config", folder / "quit.json"});
+    EXPECT_EQ(headless.exitCode, kExitGameQuit) << headless.output;
+    EXPECT_TRUE(headless.output.ends_with(folder / "quit.scn" + ":2: scenario ended: the game quit at line 2\n"))
+        << headless.output;
+}
+
 // The first window plays on in its own process while the test tries a second on its data folder.
 class TwoWindows : public ProgramTest {
 protected:

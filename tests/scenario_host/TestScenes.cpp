@@ -1,5 +1,7 @@
 #include "scenario_host/TestScenes.h"
 
+#include "platform/core/Application.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -146,6 +148,28 @@ private:
     bool done_ = false;
 };
 
+// With the setting test.quitAfterSeconds above 0, stores "quitAsked" = 1 and quits the game once that
+// much game time has passed since it started, as the game's own quit does.
+class Quitter : public Component {
+protected:
+    void start() override {
+        after_ = platform::BuildSettings::getFloat("test.quitAfterSeconds");
+        startedAt_ = platform::Time::timeAsDouble();
+    }
+    void update() override {
+        if (after_ > 0 && !asked_ && platform::Time::timeAsDouble() - startedAt_ >= after_ - 1e-6) {
+            asked_ = true;
+            platform::Prefs::setInt("quitAsked", 1);
+            platform::Application::quit();
+        }
+    }
+
+private:
+    float after_ = 0;
+    double startedAt_ = 0;
+    bool asked_ = false;
+};
+
 GameObject* rectObject(platform::Scene& scene, const std::string& name, platform::Transform* parent, float x, float y,
                        float w, float h) {
     GameObject* o = scene.createObject(name, parent);
@@ -187,6 +211,7 @@ void buildMenu(platform::Scene& scene) {
     GameObject* listeners = scene.createObject("Listeners");
     listeners->addComponent<DeviceListener>();
     listeners->addComponent<Timer>();
+    listeners->addComponent<Quitter>();
 }
 
 void buildPlay(platform::Scene& scene) {

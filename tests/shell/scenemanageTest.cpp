@@ -402,19 +402,16 @@ TEST_F(MainMenuSceneTest, EachActivityTileShowsItsOwnPictureAboveItsWordInsideTh
     }
 }
 
-TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndOtherwiseDoesNothing) {
+TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndQuitsOnlyWithNothingOpen) {
     auto back = [&] {
         engine.input().push({.kind = platform::InputEventKind::Back});
         frames(1);
     };
     menu->playbutton();
-    back();
-    EXPECT_TRUE(menu->sceneselector->activeInHierarchy()) << "nothing open: the selector stays";
-    EXPECT_FALSE(menu->closeOpenPanel());
-
     menu->settingpanel();
     back();
     EXPECT_FALSE(menu->setting->activeSelf());
+    EXPECT_FALSE(engine.quitRequested()) << "the press that closed the settings is spent";
 
     GameObject* ad = find("adbutton");
     const int adBindings = ad->getComponent<platform::Button>()->onClick.listenerCount();
@@ -425,6 +422,12 @@ TEST_F(MainMenuSceneTest, BackKeyClosesTheSettingsThenTheActivityPanelAndOtherwi
     EXPECT_TRUE(ad->activeSelf());
     EXPECT_EQ(ad->getComponent<platform::Button>()->onClick.listenerCount(), adBindings)
         << "the ad button shown again asks for one ad a press";
+    EXPECT_FALSE(engine.quitRequested());
+
+    back();
+    EXPECT_TRUE(menu->sceneselector->activeInHierarchy()) << "nothing open: the selector stays";
+    EXPECT_FALSE(menu->closeOpenPanel());
+    EXPECT_TRUE(engine.quitRequested()) << "with nothing open the back key quits";
 }
 
 TEST_F(MainMenuSceneTest, EveryControlCallsAHandler) {

@@ -11,6 +11,7 @@ void InputState::beginFrame() {
     mouseUp_ = false;
     mouseDelta_ = {};
     back_ = false;
+    backUsed_ = false;
     focusChanges_.clear();
     std::erase_if(touches_,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -170,6 +171,12 @@ Vector2 Input::pointerDelta() {
 }
 bool Input::backKeyDown() {
     return state().backPressed();
+}
+void Input::useBackKey() {
+    Engine::current().input().useBack();
+}
+bool Input::backKeyUsed() {
+    return state().backUsed();
 }
 
 } // namespace platform

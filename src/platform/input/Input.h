@@ -55,6 +55,9 @@ public:
     /// Touches of this frame: the real ones, or the mouse as touch 0 while none exist.
     const std::vector<Touch>& touches() const { return visibleTouches_; }
     bool backPressed() const { return back_; }
+    /// Marks this frame's back press as answered (a panel closed); cleared with the next frame.
+    void useBack() { backUsed_ = back_; }
+    bool backUsed() const { return backUsed_; }
     /// Focus changes that arrived this frame, in order.
     const std::vector<bool>& focusChanges() const { return focusChanges_; }
     bool quitRequested() const { return quit_; }
@@ -70,6 +73,7 @@ private:
     std::vector<Touch> touches_; ///< real touches alive this frame, in the order they began
     std::vector<Touch> visibleTouches_;
     bool back_ = false;
+    bool backUsed_ = false;
     std::vector<bool> focusChanges_;
     bool quit_ = false;
 };
@@ -91,6 +95,11 @@ public:
     static Vector2 pointerDelta();
     /// The device back key (Escape on desktop) went down this frame.
     static bool backKeyDown();
+    /// Says that a component answered this frame's back press, so that later readers (the menu's quit
+    /// rule, which acts in lateUpdate) leave it alone; does nothing in a frame without one.
+    static void useBackKey();
+    /// This frame's back press was answered by a component (see useBackKey).
+    static bool backKeyUsed();
 };
 
 } // namespace platform
