@@ -89,6 +89,8 @@ VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     sheet->m_RenderMode = RenderMode::Plane;
     sheet->m_GridHeight = kGridHeight;
     sheet->m_GridScale = kGridScale;
+    // The light follows the dents: without fresh normals a stretched sheet shades as if flat.
+    sheet->m_CalculateNormals = true;
     sheet->m_EffectTemplate = [](platform::Scene&) { return ResMgr::loadPrefab("Effect"); };
     for (std::size_t i = 0; i < sheet->m_EffectTints.size(); ++i) {
         sheet->m_EffectTints[i] = std::string(Global::COLOR_EFFECT[i]);
