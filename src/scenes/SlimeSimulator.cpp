@@ -31,13 +31,13 @@ namespace style = menu_style;
 
 namespace {
 
-// The sheet: 48 points high, 0.1 apart, so it spans 4.7 x 4.7 x aspect in its own units; a touch
+// The sheet: 64 points high, 0.075 apart, so it spans 4.7 x 4.7 x aspect in its own units; a touch
 // reaches sqrt(0.5) = 0.71 of those, a finger-sized sixth of the sheet's height. Scaled by a third it
 // spans 1.57 high, centred on the camera's axis (the grid's points start half a cell below and left of
 // the middle). The camera 1.2 in front with a 60 degree view sees 1.39 in height, so the sheet
 // overfills every portrait screen.
-constexpr int kGridHeight = 48;
-constexpr float kGridScale = 0.1f;
+constexpr int kGridHeight = 64;
+constexpr float kGridScale = 0.075f;
 constexpr float kSheetScale = 1.0f / 3.0f;
 constexpr Vector3 kCameraPosition{0.0f, 0.0f, -1.2f};
 constexpr float kCameraFieldOfView = 60.0f;
