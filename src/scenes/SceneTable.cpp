@@ -11,6 +11,7 @@
 #include "scenes/SlimeMagnet.h"
 #include "scenes/SlimePainterScene.h"
 #include "scenes/SlimePlayer.h"
+#include "scenes/SlimeSimulator.h"
 #include "scenes/SlimeToy.h"
 
 namespace slime {
@@ -25,7 +26,7 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
         {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
         {"slime painter", buildSlimePainter},
-        {"slime simulator", activityPlaceholder({"Slime Simulator", menu_style::kRainbow})},
+        {"slime simulator", buildSlimeSimulator},
         {"slime player", buildSlimePlayer},
         {"crunch slime", buildCrunchSlime},
         {"poke slime", buildPokeSlime},

@@ -51,7 +51,8 @@ const LookRun kRuns[] = {
     {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
     {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
     {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960}};
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -69,6 +70,10 @@ constexpr Rgb kLockedGreen{167, 212, 172};
 constexpr Rgb kPlayerWall{247, 229, 243};
 constexpr Rgb kResetCoral{255, 128, 115};
 constexpr Rgb kToyTable{254, 242, 194};
+constexpr Rgb kGoGreen{102, 217, 115};
+// Scene 6 (rows from the top): the middle of the simulator's drag, from 270,440 to 360,320 (the
+// scenario's 270,520 to 360,640 count from the bottom).
+constexpr struct { int x, y; } kSheetDrag{315, 380};
 
 // Scene 7 on a 540 x 960 window (rows from the top): where `press slime` puts the finger (the middle of
 // the dome's collider as the camera sees it) and the box the still slime fills.
@@ -159,6 +164,10 @@ const std::vector<Shot>& shots() {
         // Crunch: the sky wall over the table and the beaded slime under the back bar.
         {"crunch_still.png", {{500, 200, kCrunchWall}, {270, 700, kTableWood}}},
         {"crunch_pressed.png", {{500, 200, kCrunchWall}}},
+        // The simulator's intro: white cards on the menu's pink, the green Next button.
+        {"simulator_intro.png", {{80, 200, kCardWhite}, {30, 650, kMenuPink}, {160, 760, kGoGreen}}},
+        {"simulator_still.png", {}},
+        {"simulator_dragged.png", {}},
         // The walk through every activity: each scene at its start and mid-play draws a full picture.
         {"activities/painter_start.png", {}},
         {"activities/painter_play.png", {}},
@@ -353,6 +362,21 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LE(dent.maxY, kSlimeBox.maxY) << seen;
         EXPECT_GE(dent.nearShare, 0.5) << "the change is not under the finger: " << seen;
         EXPECT_GE(dent.brightestAfter, 215) << "no highlight on the dent: " << seen;
+    }
+    {
+        // A drag on the simulator's sheet dents and stretches it under the finger: many pixels change,
+        // most of them near the drag, none along the bottom of the sheet.
+        SCOPED_TRACE("simulator sheet");
+        const fs::path look = work / "scenario-data" / "look";
+        const Surface still = loadRgba(look / "simulator_still.png");
+        const Surface dragged = loadRgba(look / "simulator_dragged.png");
+        ASSERT_TRUE(still && dragged) << IMG_GetError();
+        const Change drag = changeBetween(*still, *dragged, kSheetDrag.x, kSheetDrag.y, 300);
+        const std::string seen =
+            describe(drag) + ", " + std::to_string(static_cast<int>(drag.nearShare * 100)) + "% near the drag";
+        EXPECT_GE(drag.pixels, 20000) << "the sheet does not change: " << seen;
+        EXPECT_GE(drag.nearShare, 0.8) << "the change is not under the finger: " << seen;
+        EXPECT_EQ(changeBetween(*still, *dragged, 0, 0, 0, {0, 790, 540, 870}).pixels, 0) << seen;
     }
     {
         // The crunch slime is dotted with foam beads: on the slime's top, sky-blue and
