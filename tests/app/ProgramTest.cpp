@@ -200,8 +200,10 @@ HostRun runHost(const std::string& env, const std::vector<std::string>& args) {
 }
 
 // A window needs no display: SDL's offscreen driver gives it a real GL context, and the dummy audio
-// driver a sound card.
-constexpr const char* kWindowEnv = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+// driver a sound card. In a sanitized build a window that ends normally would report the memory Mesa's
+// shader compiler keeps in code it generated, which no suppression can name; the game's own leak check
+// runs in its scenario entries, so it is off for the windows started here.
+constexpr const char* kWindowEnv = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
 
 TEST_F(ProgramTest, TheScenarioHostExitsOneAndPrintsTheFailingLine) {
     writeFile(folder / "fail.scn", "expect scene 0\nexpect active NoSuchThing\n");
