@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
-#include "shell/test.h"
+#include "scenes/SlimeStage.h"
 
 namespace slime::play_stage {
 
@@ -86,10 +86,7 @@ GameObject& makeSquashableSlime(platform::Scene& scene, platform::Transform& roo
 }
 
 MaterialPtr chosenSlime() {
-    if (test::scenematerial != nullptr) {
-        return test::scenematerial;
-    }
-    return assets::finishedSlime(test::scenenumber);
+    return slime::stage::chosenSlime();
 }
 
 void addHint(platform::Transform& canvas, std::string name, std::string text) {

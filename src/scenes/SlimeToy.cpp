@@ -19,7 +19,8 @@
 #include "platform/ui/Image.h"
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
-#include "shell/test.h"
+#include "scenes/PlayTable.h"
+#include "scenes/SlimeStage.h"
 
 #include <string>
 
@@ -65,28 +66,8 @@ const std::vector<std::string> kSets[4] = {
     {"ToyStar", "ToyHeartSky", "ToyGem", "ToyGemMint"},
 };
 
-GameObject* makeMeshObject(platform::Scene& scene, std::string name, Transform* parent, MeshPtr mesh,
-                           MaterialPtr material) {
-    GameObject* object = scene.createObject(std::move(name), parent);
-    object->addComponent<platform::MeshFilter>()->setSharedMesh(std::move(mesh));
-    object->addComponent<platform::MeshRenderer>()->setSharedMaterial(std::move(material));
-    return object;
-}
-
-void addLight(platform::Scene& scene, const char* name, Vector3 euler, Color color, float intensity) {
-    GameObject* object = scene.createObject(name);
-    object->transform().setEulerAngles(euler);
-    auto* light = object->addComponent<platform::Light>();
-    light->setColor(color);
-    light->setIntensity(intensity);
-}
-
-MaterialPtr chosenSlime() {
-    if (test::scenematerial != nullptr) {
-        return test::scenematerial;
-    }
-    return assets::finishedSlime(test::scenenumber);
-}
+using stage::chosenSlime;
+using table::makeMeshObject;
 
 void buildWorld(platform::Scene& scene, GameObject& activity, Tesk_ToySlime& toys) {
     Transform& root = activity.transform();
@@ -185,9 +166,7 @@ void buildSlimeToy(platform::Scene& scene) {
     camera->addComponent<MeshDeformerInput>()->force = kPressForce;
     auto* toys = camera->addComponent<Tesk_ToySlime>();
 
-    addLight(scene, "Key Light", {50.0f, 30.0f, 0.0f}, {1.0f, 0.97f, 0.92f, 1.0f}, 0.85f);
-    addLight(scene, "Fill Light", {20.0f, -60.0f, 0.0f}, {0.85f, 0.85f, 1.0f, 1.0f}, 0.3f);
-    addLight(scene, "Rim Light", {10.0f, -140.0f, 0.0f}, {1.0f, 0.95f, 1.0f, 1.0f}, 0.5f);
+    table::addTableLights(scene);
 
     GameObject* activity = scene.createObject("activity");
     buildWorld(scene, *activity, *toys);
