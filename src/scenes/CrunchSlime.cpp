@@ -34,9 +34,7 @@ using table::makeMeshObject;
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
-// The slime player's press: six times the deformer's default, so dents read at phone size. The beads'
-// crackle and settle depths are scaled with it (docs/crunch.md).
-constexpr float kPressForce = 60.0f;
+// The beads' crackle and settle depths, scaled with the table scenes' firm press (docs/crunch.md).
 constexpr float kCrackleDepth = 0.3f;
 constexpr float kSettleDepth = 0.09f;
 constexpr float kTableWidth = 8.0f;
@@ -106,7 +104,7 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
 
 void buildCrunchSlime(platform::Scene& scene) {
     GameObject* camera = table::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView, kBackground);
-    camera->addComponent<MeshDeformerInput>()->force = kPressForce;
+    camera->addComponent<MeshDeformerInput>()->force = table::kPressForce;
 
     table::addTableLights(scene);
 

@@ -62,7 +62,6 @@ constexpr float kSlimeScale = 0.62f;
 constexpr int kDomeResolution = 64;
 // Where the dish with the slime to find sits: behind the four, in the middle.
 constexpr Place kHint{0.0f, 0.98f};
-constexpr float kPressForce = 60.0f;
 // Seconds of crunching before the slime inside shows.
 constexpr float kColorAppearTime = 3.0f;
 
@@ -192,7 +191,7 @@ void buildGuessTheSlime(platform::Scene& scene) {
     // The input is made before the world so the world can list the pieces it colours; its awake (which
     // colours them) runs when the scene is built, after the builder has filled that list.
     auto* input = camera->addComponent<Tesk_MeshDeformerInput>();
-    input->force = kPressForce;
+    input->force = table::kPressForce;
     input->fracturematerials = assets::fractureMaterials();
     input->slime = makeSource(scene, *camera, "slime sound", "slime");
     input->crunch = makeSource(scene, *camera, "crunch sound", "crusher1");

@@ -1,5 +1,7 @@
 #include "scenes/PlayTable.h"
 
+#include "activities/SquishHaptics.h"
+
 #include "assets/SceneDressing.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Camera.h"
@@ -95,6 +97,12 @@ GameObject* makeDentableSlime(platform::Scene& scene, const std::string& name, p
     slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
     slime->addComponent<platform::MeshCollider>();
     return slime;
+}
+
+void addSquishHaptics(GameObject& slime) {
+    auto* haptics = slime.addComponent<SquishHaptics>();
+    haptics->featherDepth = 0.1f;
+    haptics->fullDepth = 2.0f;
 }
 
 } // namespace slime::table

@@ -59,6 +59,14 @@ void addWoodTable(platform::Scene& scene, platform::Transform& root, float width
 /// The scale a dentable slime has as its deformer sees it.
 inline constexpr float kDeformerScale = 10.0f;
 
+/// How hard a finger presses a table scene's slime: six times the deformer input's default, so a dent
+/// reads at phone size.
+inline constexpr float kPressForce = 60.0f;
+
+/// Adds SquishHaptics to `slime` with its depths scaled to kPressForce: a still finger settles at about
+/// 0.04 x the force, so the ticks run from 0.1 deep to their fastest at 2.0.
+void addSquishHaptics(platform::GameObject& slime);
+
 /// A slime named `name` with a MeshCollider, under a "`name` stand" child of `parent`. The deformer
 /// measures its push's fall-off in its object's scaled units, with a soft core of 1: on a slime 1 across
 /// that reaches all of it. Scaled up by kDeformerScale under a stand scaled down by as much, the slime

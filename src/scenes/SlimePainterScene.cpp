@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PlayTable.h"
 #include "scenes/SlimeStage.h"
 
 #include <array>
@@ -39,7 +40,6 @@ namespace {
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
-constexpr float kPressForce = 60.0f;
 
 struct Swatch {
     const char* name;
@@ -97,10 +97,7 @@ SlimePainter* buildWorld(platform::Scene& scene, GameObject& activity) {
     Color base;
     const MaterialPtr material = paintableCopy(stage::chosenSlime(), base);
     GameObject* slime = stage::makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), material);
-    // Pressed six times harder than the deformer's default (see the slime player), so felt deeper too.
-    auto* haptics = slime->addComponent<SquishHaptics>();
-    haptics->featherDepth = 0.1f;
-    haptics->fullDepth = 2.0f;
+    table::addSquishHaptics(*slime);
     // The painter is added after the filter, so it wakes with the rest shape and fills the base colour.
     auto* painter = slime->addComponent<SlimePainter>();
     painter->setBaseColor(base);
@@ -176,7 +173,7 @@ SlimePaintPalette& buildControls(platform::Transform& canvas) {
 void buildSlimePainter(platform::Scene& scene) {
     GameObject* camera = stage::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView);
     auto* squish = camera->addComponent<MeshDeformerInput>();
-    squish->force = kPressForce;
+    squish->force = table::kPressForce;
     // The scene opens with a swatch chosen (the palette picks one at start): the finger paints.
     squish->setEnabled(false);
     auto* brush = camera->addComponent<SlimePaintInput>();

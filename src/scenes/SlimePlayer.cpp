@@ -44,7 +44,6 @@ using table::makeMeshObject;
 constexpr Vector3 kCameraPosition{0.0f, 1.55f, -1.72f};
 constexpr float kCameraTilt = 40.0f;
 constexpr float kCameraFieldOfView = 60.0f;
-constexpr float kPressForce = 60.0f;
 // Wide enough that its sides stay out of a landscape window's view.
 constexpr float kTableWidth = 8.0f;
 // Soft peach behind everything, should any of it show past the backdrop.
@@ -82,11 +81,7 @@ void buildWorld(platform::Scene& scene, GameObject& activity) {
     // The slime: the dome, pressed through its mesh collider.
     addShadow(scene, "slime shadow", root, shadowDisc, shadow, 0.0f, 0.02f, 1.3f);
     GameObject* slime = makeDentableSlime(scene, "slime", root, assets::makeSlimeDome(), chosenSlime());
-    // The press force is six times the deformer's default, so the dent runs about six times deeper:
-    // the ticks' depth range is scaled with it, so a light touch ticks slowly and a deep squeeze fast.
-    auto* haptics = slime->addComponent<SquishHaptics>();
-    haptics->featherDepth = 0.1f;
-    haptics->fullDepth = 2.0f;
+    table::addSquishHaptics(*slime);
 
     // The pop toys: balls and pop-it bubbles, tagged for the spinner, wobbling as jelly when it moves them.
     const MeshPtr bubble = assets::makePopBubble();
@@ -127,7 +122,7 @@ void buildSlimePlayer(platform::Scene& scene) {
     GameObject* camera = table::makeMainCamera(scene, kCameraPosition, kCameraTilt, kCameraFieldOfView, kBackground);
     // A firmer push than the default, for the dent to read at phone size on a slime this big in the
     // deformer's units.
-    camera->addComponent<MeshDeformerInput>()->force = kPressForce;
+    camera->addComponent<MeshDeformerInput>()->force = table::kPressForce;
     camera->addComponent<Tesk_MultiTouch>()->singletouch = false;
 
     table::addTableLights(scene);

@@ -48,7 +48,6 @@ constexpr float kCameraFieldOfView = 60.0f;
 // The slime is 3 across; its deformer sees it scaled by kDeformerScale (see SlimePlayer.cpp for why).
 constexpr float kSlimeScale = 3.0f;
 constexpr float kDeformerScale = 10.0f;
-constexpr float kPressForce = 60.0f;
 constexpr Color kBackground{0.86f, 0.95f, 1.0f, 1.0f};
 constexpr Color kWallTop{0.78f, 0.9f, 1.0f, 1.0f};
 constexpr Color kWallBottom{0.9f, 0.86f, 1.0f, 1.0f};
@@ -98,9 +97,7 @@ void buildWorld(platform::Scene& scene, GameObject& activity, Tesk_ToySlime& toy
     slime->transform().setLocalScale(Vector3::one() * kDeformerScale);
     slime->addComponent<platform::MeshCollider>();
     slime->addComponent<MeshDeformer>();
-    auto* haptics = slime->addComponent<SquishHaptics>();
-    haptics->featherDepth = 0.1f;
-    haptics->fullDepth = 2.0f;
+    table::addSquishHaptics(*slime);
 
     GameObject* parent = scene.createObject("parent", &root);
     toys.parent = &parent->transform();
@@ -163,7 +160,7 @@ void buildSlimeToy(platform::Scene& scene) {
     auto* eye = camera->addComponent<platform::Camera>();
     eye->setFieldOfView(kCameraFieldOfView);
     eye->setBackgroundColor(kBackground);
-    camera->addComponent<MeshDeformerInput>()->force = kPressForce;
+    camera->addComponent<MeshDeformerInput>()->force = table::kPressForce;
     auto* toys = camera->addComponent<Tesk_ToySlime>();
 
     table::addTableLights(scene);
