@@ -5,7 +5,6 @@
 #include "activities/SlimePaintInput.h"
 #include "activities/SlimePaintPalette.h"
 #include "activities/SlimePainter.h"
-#include "activities/SquishHaptics.h"
 #include "assets/SlimeDome.h"
 #include "assets/SlimeMeshes.h"
 #include "assets/SpriteLibrary.h"

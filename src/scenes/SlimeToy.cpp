@@ -2,7 +2,6 @@
 
 #include "activities/MeshDeformer.h"
 #include "activities/MeshDeformerInput.h"
-#include "activities/SquishHaptics.h"
 #include "activities/Tesk_ToySlime.h"
 #include "assets/SceneDressing.h"
 #include "assets/SlimeDome.h"
