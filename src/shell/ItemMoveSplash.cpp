@@ -4,29 +4,40 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace slime {
 
 using platform::Tween;
 
+namespace {
+
+struct Dart {
+    bool alongX;
+    float offset;
+    float seconds;
+};
+
+// Indexed by Dir: XR, XL, YU, YD.
+constexpr Dart kDarts[] = {
+    {true, 2000.0f, 0.2f}, {true, -2000.0f, 0.5f}, {false, 500.0f, 0.2f}, {false, -500.0f, 0.2f}};
+
+} // namespace
+
 void ItemMoveSplash::start() {
     currPos = transform().position();
-    switch (dir) {
-    case Dir::XR:
-        Tween::moveX(transform(), currPos.x + 2000.0f, 0.2f);
+    const auto d = static_cast<std::size_t>(dir);
+    if (d >= std::size(kDarts)) {
+        return;
+    }
+    const Dart& dart = kDarts[d];
+    if (dart.alongX) {
+        Tween::moveX(transform(), currPos.x + dart.offset, dart.seconds);
         startRoutine("co_StartX");
-        break;
-    case Dir::XL:
-        Tween::moveX(transform(), currPos.x - 2000.0f, 0.5f);
-        startRoutine("co_StartX");
-        break;
-    case Dir::YU:
-        Tween::moveY(transform(), currPos.y + 500.0f, 0.2f);
+    } else {
+        Tween::moveY(transform(), currPos.y + dart.offset, dart.seconds);
         startRoutine("co_StartY");
-        break;
-    case Dir::YD:
-        Tween::moveY(transform(), currPos.y - 500.0f, 0.2f);
-        startRoutine("co_StartY");
-        break;
     }
 }
 
