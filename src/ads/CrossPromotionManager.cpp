@@ -135,19 +135,26 @@ std::optional<std::filesystem::path> CrossPromotionManager::cacheFolder() const 
     return folder;
 }
 
+bool CrossPromotionManager::settleCachePath() {
+    const std::optional<std::filesystem::path> folder = cacheFolder();
+    if (!folder) {
+        Log::error("CrossPromotion: the account name \"" + _accountName.substr(0, kMaxFolderName) +
+                   "\" is not a folder name; nothing is loaded");
+        return false;
+    }
+    _crossPromotionCommonLinkPath = *folder / "CommonLink.save";
+    return true;
+}
+
 void CrossPromotionManager::LoadCrossPromotionData() {
     if (loadStarted_) {
         Log::info("CrossPromotion: the catalogue is already loading or loaded");
         return;
     }
-    const std::optional<std::filesystem::path> folder = cacheFolder();
-    if (!folder) {
-        Log::error("CrossPromotion: the account name \"" + _accountName.substr(0, kMaxFolderName) +
-                   "\" is not a folder name; nothing is loaded");
+    if (!settleCachePath()) {
         return;
     }
     loadStarted_ = true;
-    _crossPromotionCommonLinkPath = *folder / "CommonLink.save";
     std::error_code ec;
     if (std::filesystem::is_regular_file(_crossPromotionCommonLinkPath, ec)) {
         Log::info("CrossPromotion: File Found! Loading from file");
@@ -171,6 +178,11 @@ std::optional<CrossPromotionData> CrossPromotionManager::JsonConverter(std::stri
 }
 
 platform::Routine CrossPromotionManager::LoadDataFileFromServer() {
+    // Started by name it may come before LoadCrossPromotionData: the cache's place is settled first, so
+    // nothing is ever written beside the program instead.
+    if (!settleCachePath()) {
+        co_return;
+    }
     platform::Backoff backoff(retry);
     for (;;) {
         Log::info("CrossPromotion: Loading Data from server...");
@@ -213,6 +225,9 @@ platform::Routine CrossPromotionManager::LoadDataFileFromServer() {
 }
 
 void CrossPromotionManager::LoadDataFileFromLocal() {
+    if (!settleCachePath()) {
+        return;
+    }
     std::string error;
     std::optional<std::string> text = catalogue::loadNrbfStringFile(_crossPromotionCommonLinkPath, &error);
     std::optional<CrossPromotionData> data = text ? JsonConverter(*text) : std::nullopt;
@@ -309,6 +324,9 @@ platform::Routine CrossPromotionManager::walkPictures(Kind kind, Source source) 
     const bool interstitial = kind == Kind::Interstitial;
     const WalkTexts& texts = interstitial ? kInterstitialTexts : kBannerTexts;
     std::int32_t& counter = interstitial ? _interstitialADCounter : _bannerADCounter;
+    if (!settleCachePath()) {
+        co_return;
+    }
     const std::filesystem::path folder = _crossPromotionCommonLinkPath.parent_path();
     const std::string ownId = platform::ownPackageId();
     platform::Backoff backoff(retry);

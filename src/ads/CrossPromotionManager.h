@@ -160,6 +160,9 @@ private:
     enum class Kind { Interstitial, Banner };
     enum class Source { Server, Local };
 
+    /// Sets _crossPromotionCommonLinkPath from the account name; false (one error line) when it is not a
+    /// folder name.
+    bool settleCachePath();
     platform::Routine walkPictures(Kind kind, Source source);
     void startWalks(Source source);
     /// Reads a cached picture into a texture of this name; nullptr when it is missing or broken.

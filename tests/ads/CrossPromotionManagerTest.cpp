@@ -208,6 +208,23 @@ TEST_F(CrossPromotionTest, APictureMissingFromTheCacheIsFetchedAgain) {
     EXPECT_TRUE(fs::exists(cache() / "Banner0.png"));
 }
 
+TEST_F(CrossPromotionTest, ALoaderStartedByItselfWritesIntoTheCacheAndNowhereElse) {
+    server->picture("/b0.png");
+    CrossPromotionManager& cp = makeManager(server->url("/cp.json"));
+    cp.crossPromotionData.bannerGamesList.bannerDataList = {{"com.studio.unicorn", server->url("/b0.png"), ""}};
+    cp.LoadCrossPromotionBannerADFromServer();
+    ASSERT_TRUE(runUntil([&] { return cp.IsCrossPromotionBannerIsLoaded(); }));
+    EXPECT_EQ(files(), std::set<std::string>{"data/CrossPromotionData/tester/Banner0.png"});
+
+    CrossPromotionManager& stray = makeManager(server->url("/cp.json"), "..");
+    stray.crossPromotionData = cp.crossPromotionData;
+    stray.LoadCrossPromotionBannerADFromServer();
+    stray.LoadDataFileFromLocal();
+    runFor(0.2);
+    EXPECT_EQ(server->requests("/b0.png"), 1);
+    EXPECT_TRUE(hasError("CrossPromotion: the account name \"..\" is not a folder name; nothing is loaded"));
+}
+
 TEST_F(CrossPromotionTest, TheProviderShowsClosesAndOpensTheInterstitialAndRotatesTheBanner) {
     server->answer("/cp.json", {200, catalogueJson({{"com.studio.unicorn", server->url("/i.png"), ""}},
                                                    {{"com.studio.mermaid", server->url("/b.png"), ""}}, 2)});
