@@ -449,6 +449,11 @@ void CrossPromotionManager::ShowCrossPromotionInterstitialAD(StatusCallback onCo
     image->sprite = interstitialSprites[static_cast<std::size_t>(_currentInterstitialADIndex)];
     image->preserveAspect = true;
     HideCrossPromotionBanner();
+    // A full-screen ad like the network's: no interstitial of the facade over it, nor right after it.
+    if (AdsManager* ads = AdsManager::Instance.get()) {
+        ads->NoteFullScreenAdShown();
+        notedToFacade_ = true;
+    }
 }
 
 void CrossPromotionManager::restoreVolumes() {
@@ -471,6 +476,10 @@ void CrossPromotionManager::closeInterstitial() {
     if (platform::GameObject* panel = interstitialADGameObject.get()) {
         panel->setActive(false);
     }
+    if (AdsManager* ads = AdsManager::Instance.get(); ads != nullptr && notedToFacade_) {
+        ads->NoteFullScreenAdGone(true);
+    }
+    notedToFacade_ = false;
 }
 
 void CrossPromotionManager::showFacadeBanner() const {

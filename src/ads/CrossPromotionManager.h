@@ -27,7 +27,8 @@
 // _accountName must be a plain folder name, so the cache stays inside the data folder.
 //
 // Sound. While the interstitial is up every audio source is silent; closing it (or pressing it) gives
-// each source the volume it had, so a player who switched sound off keeps it off.
+// each source the volume it had, so a player who switched sound off keeps it off. The ads facade hears
+// of it going up and coming down as of any full-screen ad, so its interstitial cap counts it.
 //
 // The manager stores itself in Instance when it awakes. Main thread only.
 
@@ -187,6 +188,7 @@ private:
     bool _isCrossPromotionBannerReady = false;
 
     bool loadStarted_ = false;
+    bool notedToFacade_ = false; ///< the facade was told the interstitial went up
     /// Each source's volume before the interstitial silenced it.
     std::vector<std::pair<platform::Ref<platform::AudioSource>, float>> silenced_;
 };

@@ -1,5 +1,6 @@
 #include "ads/CrossPromotionManager.h"
 
+#include "ads/AdsManager.h"
 #include "ads/CrossPromotionAdsProvider.h"
 #include "ads/CrossPromotionServer.h"
 #include "ads/catalogue/NrbfString.h"
@@ -288,6 +289,29 @@ TEST_F(CrossPromotionTest, TheProviderShowsClosesAndOpensTheInterstitialAndRotat
     EXPECT_TRUE(bottom.activeSelf());
     ads.DestroyBanner();
     EXPECT_FALSE(bottom.activeSelf());
+}
+
+TEST_F(CrossPromotionTest, TheInterstitialCountsForTheFacadesCapOnInterstitials) {
+    engine.setSceneTable({{"first", [](platform::Scene& scene) {
+                               auto* ads = scene.createObject("AdsManager")->addComponent<slime::AdsManager>();
+                               ads->accountName = slime::AdsManager::Account::GooglePlay;
+                               ads->admobInterstitialID = {"inter-0"};
+                           }}});
+    engine.requestSceneLoad(0);
+    frames(1);
+    server->answer("/cp.json", {200, catalogueJson({{"com.studio.unicorn", server->url("/i.png"), ""}}, {})});
+    server->picture("/i.png");
+    CrossPromotionManager& cp = makeManager(server->url("/cp.json"));
+    cp.LoadCrossPromotionData();
+    ASSERT_TRUE(runUntil([&] { return cp.IsCrossPromotionInterstitialIsLoaded(); }));
+
+    cp.ShowCrossPromotionInterstitialAD({}, {}, {});
+    EXPECT_FALSE(slime::AdsManager::Instance->CheckInterstitialIsAvailable());
+    EXPECT_TRUE(hasInfo("AdsManager : a full-screen ad is up; no interstitial is asked for"));
+    cp.OnCrossPromotionInterstitialADClosed();
+    Log::clear();
+    EXPECT_FALSE(slime::AdsManager::Instance->CheckInterstitialIsAvailable());
+    EXPECT_TRUE(Log::hasLine("s since the last full-screen ad, less than 60 s; no interstitial is asked for"));
 }
 
 struct HostileCase {
