@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -207,6 +208,24 @@ TEST_F(CrossPromotionTest, APictureMissingFromTheCacheIsFetchedAgain) {
     EXPECT_EQ(server->requests("/cp.json"), 0);
     EXPECT_EQ(server->requests("/b0.png"), 1);
     EXPECT_TRUE(fs::exists(cache() / "Banner0.png"));
+}
+
+TEST_F(CrossPromotionTest, ABrokenCopyIsFetchedAgainAndReplaced) {
+    fs::create_directories(cache());
+    {
+        std::ofstream broken(cache() / "CommonLink.save", std::ios::binary);
+        broken << "not a copy at all";
+    }
+    const std::string json = catalogueJson({}, {{"com.studio.unicorn", server->url("/b0.png"), ""}});
+    server->answer("/cp.json", {200, json});
+    server->picture("/b0.png");
+
+    CrossPromotionManager& cp = makeManager(server->url("/cp.json"));
+    cp.LoadCrossPromotionData();
+    ASSERT_TRUE(runUntil([&] { return cp.IsCrossPromotionBannerIsLoaded(); }));
+    EXPECT_TRUE(hasError("CrossPromotion: <color=Red>Error while opening CommonLink.plist file locally!</color>"));
+    EXPECT_EQ(server->requests("/cp.json"), 1);
+    EXPECT_EQ(slime::catalogue::loadNrbfStringFile(cache() / "CommonLink.save"), json);
 }
 
 TEST_F(CrossPromotionTest, ALoaderStartedByItselfWritesIntoTheCacheAndNowhereElse) {
