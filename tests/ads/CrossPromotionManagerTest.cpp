@@ -310,6 +310,29 @@ TEST_F(CrossPromotionTest, TheProviderShowsClosesAndOpensTheInterstitialAndRotat
     EXPECT_FALSE(bottom.activeSelf());
 }
 
+TEST_F(CrossPromotionTest, ACatalogueOfBannersAloneRefreshesEveryTenSecondsAndLoadsNoInterstitial) {
+    server->answer(
+        "/cp.json",
+        {200, R"({"bannerGamesList":{"bannerDataList":[{"storeID":"com.studio.unicorn","portraitImagePath":")" +
+                  server->url("/b.png") + R"("}]}})"});
+    server->picture("/b.png");
+    CrossPromotionManager& cp = makeManager(server->url("/cp.json"));
+    cp.LoadCrossPromotionData();
+    ASSERT_TRUE(runUntil([&] { return cp.IsCrossPromotionBannerIsLoaded(); }));
+    EXPECT_FALSE(hasInfo("CrossPromotion: Interstitial Data found! Loading started.."));
+    EXPECT_FALSE(cp.IsCrossPromotionInterstitialIsLoaded());
+
+    platform::Image& place = *cp.bottomBannerADGameObject;
+    cp.ShowCrossPromotionBannerAD();
+    runFor(0.15);
+    EXPECT_EQ(place.sprite, "cp/banner/0");
+    place.sprite.clear(); // so the next refresh shows
+    runFor(9.9);
+    EXPECT_EQ(place.sprite, "");
+    runFor(0.2);
+    EXPECT_EQ(place.sprite, "cp/banner/0");
+}
+
 TEST_F(CrossPromotionTest, TheInterstitialCountsForTheFacadesCapOnInterstitials) {
     engine.setSceneTable({{"first", [](platform::Scene& scene) {
                                auto* ads = scene.createObject("AdsManager")->addComponent<slime::AdsManager>();
