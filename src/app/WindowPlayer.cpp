@@ -1,6 +1,7 @@
 #include "app/WindowPlayer.h"
 
 #include "app/App.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/render/RenderSystem.h"
@@ -205,7 +206,7 @@ public:
         swap();
         const bool swapWaited = seconds(SDL_GetPerformanceCounter() - before) > kSwapWait;
         if (!vsync || !swapWaited) {
-            sleepFor(App::kFrameTime - sinceFrameStart());
+            sleepFor(frameTime() - sinceFrameStart());
         }
     }
 
@@ -215,7 +216,7 @@ public:
     void endStillFrame() {
         for (;;) {
             SDL_PumpEvents();
-            const double left = App::kFrameTime - sinceFrameStart();
+            const double left = frameTime() - sinceFrameStart();
             // Less than SDL_Delay's millisecond left would only spin.
             if (left < 0.001 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
                 break;
@@ -230,6 +231,8 @@ private:
     static constexpr double kMinFrameGap = 0.004; ///< frames woken by events: at most 250 a second
     static constexpr double kPollGap = 0.004;     ///< a still frame looks for events this often
 
+    /// The game may ask for another rate than 60 (platform::Application::setTargetFrameRate).
+    static double frameTime() { return 1.0 / platform::Application::targetFrameRate(); }
     double seconds(Uint64 ticks) const { return static_cast<double>(ticks) / ticksPerSecond_; }
     double sinceFrameStart() const { return seconds(SDL_GetPerformanceCounter() - last_); }
     static void sleepFor(double s) {

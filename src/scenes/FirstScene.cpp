@@ -6,11 +6,13 @@
 #include "scenes/FirstSceneAds.h"
 #include "scenes/FirstSceneConsent.h"
 #include "scenes/FirstSceneSound.h"
+#include "scenes/FirstSceneSplash.h"
 #include "shell/VibrationManager.h"
 
 namespace slime {
 
 void buildFirstScene(platform::Scene& scene) {
+    buildSplashScreen(scene);
     auto* ads = scene.createObject("AdsManager")->addComponent<AdsManager>();
     applyFirstSceneAdSettings(*ads);
     ads->consentDialogue = buildConsentDialogue;

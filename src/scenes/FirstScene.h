@@ -9,6 +9,8 @@
 //   VibrationManager the haptics manager
 //   TestAdOverlay   the on-screen form of the simulated network's test ads, drawn above everything
 //
+// and, below them all, the splash screen the player sees until the menu comes (FirstSceneSplash.h).
+//
 // Each of them moves to the scene that survives loads when it awakes; loading scene 0 again makes
 // copies that destroy themselves. The game clips must be registered (registerGameClips) before the
 // scene is built.

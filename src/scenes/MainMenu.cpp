@@ -3,19 +3,23 @@
 #include "ads/RewardedButton.h"
 #include "assets/SlimeMaterials.h"
 #include "assets/SpriteLibrary.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "scenes/MainMenuActivityPanel.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuSelector.h"
 #include "scenes/MainMenuSettings.h"
 #include "scenes/MainMenuStyle.h"
+#include "shell/CameraMultiResolution.h"
 #include "shell/LoadingCanvas.h"
 #include "shell/QuitAPP.h"
 #include "shell/SettingController.h"
+#include "shell/URLButton.h"
 #include "shell/scenemanage.h"
 
 namespace slime {
@@ -45,6 +49,15 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
                                             style::button(style::kGo, "PLAY", 90));
     style::iconOnButton(play, "playicon", assets::sprites::kPlay, style::IconPlace::Left, 120, 50);
     play.onClick.bind(&menu, &scenemanage::playbutton);
+
+    // The studio's page of more games, for a grown-up: the button shows the parental gate first. It sits
+    // on the bottom edge of the part the banner leaves free, on any screen.
+    platform::Transform& bottom = style::safeArea(t, "titlesafearea");
+    platform::Button& more = ui::makeButton(bottom, "moregames", RectDef::at({0.5f, 0.0f}, {500, 170}, {0, 30}),
+                                            style::button(style::kRainbow, "More games", 56));
+    auto* link = more.gameObject().addComponent<URLButton>();
+    link->url = platform::BuildSettings::getString("menu.moreGamesLink", "https://example.com/slime/more-games");
+    more.onClick.bind(link, &URLButton::Click);
     panel.gameObject().setActive(false);
 }
 
@@ -111,6 +124,10 @@ void buildMainMenu(platform::Scene& scene) {
     loader->fillbar = screen.fillbar;
     loader->loadingtext = screen.loadingtext;
     loader->loadingtexts = std::move(screen.loadingtexts);
+
+    auto* fit = scene.createObject("CameraMultiResolution")->addComponent<CameraMultiResolution>();
+    fit->canvas1 = canvas.gameObject().getComponent<platform::CanvasScaler>();
+    fit->canvas2 = loadingCanvas.gameObject().getComponent<platform::CanvasScaler>();
 }
 
 } // namespace slime

@@ -52,7 +52,7 @@ const LookRun kRuns[] = {
     {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
     {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
     {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960}};
+    {"slime_simulator", "", 540, 960},    {"look_splash", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -189,6 +189,10 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
+        // The splash mid-way through its entry: the greeting is back, the three slimes are still away.
+        {"splash-darting.png", {{270, 460, kMenuPink}, {105, 500, kMenuPink}, {435, 500, kMenuPink}}},
+        // and then every piece in its place.
+        {"splash.png", {{270, 460, kUnicorn}, {105, 500, Rgb{89, 204, 230}}, {435, 500, kButterfly}}},
     };
     return table;
 }

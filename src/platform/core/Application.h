@@ -5,6 +5,9 @@
 // - the window closes as when its close button is pressed (the same clean-up, the preference store
 // already holds every write), and a headless scenario ends its run at the line that caused the quit.
 // Main thread only, like every other engine call.
+//
+// It also holds the frame rate the window paces its loop to (60 unless the game asks for another); the
+// engine's frame takes whatever time passed, so the rate changes nothing but how often frames are drawn.
 
 namespace platform {
 
@@ -14,6 +17,14 @@ public:
     static void quit();
     /// A quit was asked for, by the game or by the platform (the window closing), and not yet acted on.
     static bool isQuitRequested();
+
+    /// The frame rate a window aims for unless the game sets another.
+    static constexpr int kDefaultFrameRate = 60;
+    /// Frames a second the window aims for: kDefaultFrameRate until set, and after StaticReset::resetAll().
+    static int targetFrameRate();
+    /// Sets the window's frame rate; 0 or less (the platform's default) and values past 240 are kept to
+    /// 1..240, with 60 for the default.
+    static void setTargetFrameRate(int framesPerSecond);
 };
 
 } // namespace platform

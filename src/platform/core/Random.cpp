@@ -37,6 +37,9 @@ struct Generator {
     }
 };
 
+// The looks' stream takes the game's seed with these bits flipped, so the two never run in step.
+constexpr std::uint64_t kLookStream = 0x10c5f00dULL;
+
 Generator& generator() {
     static Generator g = [] {
         Generator fresh{};
@@ -46,14 +49,30 @@ Generator& generator() {
     return g;
 }
 
+Generator& lookGenerator() {
+    static Generator g = [] {
+        Generator fresh{};
+        fresh.seed(Random::kDefaultSeed ^ kLookStream);
+        return fresh;
+    }();
+    return g;
+}
+
+float unit(Generator& g) {
+    // 24 random bits over 2^24 - 1 reach both 0 and 1, as an inclusive range should.
+    return static_cast<float>(g.next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
+
 } // namespace
 
 PLATFORM_STATIC_RESET(Random_seed) {
     generator().seed(Random::kDefaultSeed);
+    lookGenerator().seed(Random::kDefaultSeed ^ kLookStream);
 }
 
 void Random::seed(std::uint64_t seed) {
     generator().seed(seed);
+    lookGenerator().seed(seed ^ kLookStream);
 }
 
 int Random::range(int minInclusive, int maxExclusive) {
@@ -67,8 +86,11 @@ int Random::range(int minInclusive, int maxExclusive) {
 }
 
 float Random::value() {
-    // 24 random bits over 2^24 - 1 reach both 0 and 1, as an inclusive range should.
-    return static_cast<float>(generator().next() >> 8) / static_cast<float>((1u << 24) - 1);
+    return unit(generator());
+}
+
+float Random::lookRange(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * unit(lookGenerator());
 }
 
 float Random::range(float minInclusive, float maxInclusive) {

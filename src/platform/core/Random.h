@@ -2,6 +2,10 @@
 
 // The game's random numbers: one process-wide generator, seedable (--seed) so that scenarios replay
 // exactly. Integers are drawn from [a, b), floats from [a, b] as the game expects.
+//
+// Draws that only change how something looks (the stagger of an entry animation) come from a second
+// stream, seeded with the first: a screen that gains an animated piece leaves every draw of the game's
+// own stream (a gate's question, a hidden toy) as it was, and both replay exactly.
 
 #include <cstdint>
 
@@ -22,6 +26,8 @@ public:
     static float value();
     static Vector3 insideUnitSphere();
     static Vector3 onUnitSphere();
+    /// Uniform float in [minInclusive, maxInclusive] from the looks' stream.
+    static float lookRange(float minInclusive, float maxInclusive);
 };
 
 } // namespace platform

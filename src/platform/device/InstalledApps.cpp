@@ -1,6 +1,7 @@
 #include "platform/device/InstalledApps.h"
 
 #include "platform/core/BuildSettings.h"
+#include "platform/core/Log.h"
 #include "platform/device/PackageId.h"
 
 #include <string>
@@ -34,6 +35,16 @@ bool isAppInstalled(std::string_view packageId) {
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     }
     return false;
+}
+
+std::string ownPackageId() {
+    std::string id = BuildSettings::getString("app.packageId", kDefaultOwnPackageId);
+    if (!isPackageId(id)) {
+        Log::error("Build setting app.packageId is not a package id; " + std::string(kDefaultOwnPackageId) +
+                   " is used");
+        return kDefaultOwnPackageId;
+    }
+    return id;
 }
 
 } // namespace platform

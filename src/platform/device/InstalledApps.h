@@ -14,9 +14,16 @@
 // that are not package ids can never match and are ignored. Ids compare exactly, letter case included.
 // Main thread only.
 
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+/// The package id this app itself is published under: the build setting `app.packageId`, else
+/// kDefaultOwnPackageId (a setting that is not a package id writes one error line and the default is used).
+std::string ownPackageId();
+/// The package id of a build that sets none.
+inline constexpr const char* kDefaultOwnPackageId = "com.studio.slimemaker";
 
 /// True when the app with this package id is installed; false for anything that is not a package id.
 bool isAppInstalled(std::string_view packageId);

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+/// Whether the screen may go to sleep while the game runs.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
 class Screen {
 public:
     /// The portrait size in force before anything sets one.
@@ -20,6 +23,13 @@ public:
     static int height();
     /// Sets the drawable size; sizes below 1 pixel are raised to 1.
     static void setSize(int width, int height);
+    /// True when the drawable area is at least as tall as it is wide.
+    static bool isPortrait() { return height() >= width(); }
+
+    /// SystemSetting until set, and again after StaticReset::resetAll().
+    static SleepTimeout sleepTimeout();
+    /// Keeps the screen awake or leaves it to the system (in a window, at once).
+    static void setSleepTimeout(SleepTimeout timeout);
 };
 
 } // namespace platform

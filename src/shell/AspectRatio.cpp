@@ -1,0 +1,50 @@
+#include "shell/AspectRatio.h"
+
+#include "platform/core/Log.h"
+
+#include <cmath>
+#include <string>
+
+namespace slime {
+namespace {
+
+// std::nearbyint in the default rounding mode sends halves to the even neighbour, as the game expects.
+double roundTo2(double v) {
+    return std::nearbyint(v * 100.0) / 100.0;
+}
+
+} // namespace
+
+platform::Vector2 AspectRatio::GetAspectRatio(int x, int y) {
+    return GetAspectRatio(x, y, false);
+}
+
+platform::Vector2 AspectRatio::GetAspectRatio(int x, int y, bool log) {
+    if (x < 1 || y < 1) {
+        platform::Log::error("AspectRatio : " + std::to_string(x) + " x " + std::to_string(y) +
+                             " has no aspect ratio; 1:1 is used");
+        return {1.0f, 1.0f};
+    }
+    const double f = static_cast<double>(x) / y;
+    for (int i = 1;; ++i) {
+        const double scaled = f * i;
+        const double twoDecimals = roundTo2(scaled);
+        if (log) {
+            platform::Log::info("AspectRatio : try " + std::to_string(i) + ": " + std::to_string(twoDecimals));
+        }
+        // At i = y the product is x up to rounding error, so the walk always ends there.
+        if (twoDecimals == std::nearbyint(scaled) || i >= y) {
+            return {static_cast<float>(twoDecimals), static_cast<float>(i)};
+        }
+    }
+}
+
+platform::Vector2 AspectRatio::GetAspectRatio(platform::Vector2 size) {
+    return GetAspectRatio(size, false);
+}
+
+platform::Vector2 AspectRatio::GetAspectRatio(platform::Vector2 size, bool log) {
+    return GetAspectRatio(static_cast<int>(size.x), static_cast<int>(size.y), log);
+}
+
+} // namespace slime
