@@ -8,6 +8,10 @@
 //   SoundManager    the sound manager with its three sources and every clip (FirstSceneSound.h)
 //   VibrationManager the haptics manager
 //   TestAdOverlay   the on-screen form of the simulated network's test ads, drawn above everything
+//   CP_AdsManager   the cross-promotion display: its interstitial, banner and rate-us dialog
+//                   (CrossPromotionView.h)
+//   FetchAdsData    the cross-promotion catalogue reader, which fetches at once from the build setting
+//                   crossPromotion.catalogueUrl
 //
 // Each of them moves to the scene that survives loads when it awakes; loading scene 0 again makes
 // copies that destroy themselves. The game clips must be registered (registerGameClips) before the

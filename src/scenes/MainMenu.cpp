@@ -8,14 +8,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/CrossPromotionView.h"
 #include "scenes/MainMenuActivityPanel.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuSelector.h"
 #include "scenes/MainMenuSettings.h"
 #include "scenes/MainMenuStyle.h"
 #include "shell/LoadingCanvas.h"
+#include "shell/PromotionCalling.h"
 #include "shell/QuitAPP.h"
 #include "shell/SettingController.h"
+#include "shell/SplashCalling.h"
 #include "shell/scenemanage.h"
 
 namespace slime {
@@ -76,12 +79,15 @@ void buildMainMenu(platform::Scene& scene) {
     menu->mat = slimeMaterials();
     auto* settings = scene.createObject("settingcontroller")->addComponent<SettingController>();
     scene.createObject("QuitAPP")->addComponent<QuitAPP>();
+    scene.createObject("SplashCalling")->addComponent<SplashCalling>();
+    scene.createObject("PromotionCalling")->addComponent<PromotionCalling>();
 
     platform::Canvas& canvas = ui::makeCanvas(scene, "MenuCanvas", style::canvas());
     platform::Transform& c = canvas.transform();
     ui::makeImage(c, "background", RectDef::stretch(), {.color = style::kBackground, .raycastTarget = false});
     buildTitlePanel(c, *menu);
     buildSelector(c, *menu);
+    buildSplashPromotion(c);
 
     // The corner buttons stay clear of the banner too, should the build show it at the top.
     platform::Transform& corners = style::safeArea(c, "menusafearea");
