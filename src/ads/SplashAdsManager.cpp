@@ -88,6 +88,9 @@ void SplashAdsManager::ShowSplash() {
             showPromotionPicture(SplashObject.get(), LoadedSplash, "the splash picture");
         }
         Log::info("GoodSplash");
+        if (SplashShownID >= 0 && SplashShownID < static_cast<std::int32_t>(splashPackages.size())) {
+            Log::info("SplashAdsManager : showing " + splashPackages[SplashShownID]);
+        }
         LoadedSplash.reset();
         ShowSplashVisual();
         if (const std::optional<int> seconds = refreshSeconds()) {

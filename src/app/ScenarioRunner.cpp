@@ -303,7 +303,12 @@ ScenarioResult runScenarioText(std::string_view text, const ProgramOptions& opti
     std::unique_ptr<ScenarioServer> server;
     for (const Command& c : script.commands) {
         if (c.kind == CommandKind::Serve) {
-            server = std::make_unique<ScenarioServer>(c.text);
+            // Beside the script, so a scenario and its files move together.
+            std::filesystem::path folder = c.text;
+            if (folder.is_relative() && !options.script.empty()) {
+                folder = std::filesystem::path(options.script).parent_path() / folder;
+            }
+            server = std::make_unique<ScenarioServer>(folder);
             if (!server->ok()) {
                 return {2, c.line, c.source + ": " + server->error()};
             }

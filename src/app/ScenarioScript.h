@@ -20,7 +20,7 @@
 //     config KEY VALUE               a build setting, as the --config file would give it: 3, 0.5, true,
 //                                    "text"; only before every other command (scene 0 reads them)
 //     serve FOLDER                   a loopback web server for the files of FOLDER (relative to the
-//                                    current folder); "{server}" in config texts and served text files
+//                                    script's folder); "{server}" in config texts and served text files
 //                                    is its address; among the config lines, at most one
 //     expect scene N
 //     expect active NAME | expect inactive NAME

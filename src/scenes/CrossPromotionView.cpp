@@ -29,12 +29,12 @@ void buildInterstitial(platform::Transform& root, CP_AdsManager& manager) {
     platform::Image& panel = ui::makeImage(root, "cpInterstitial", RectDef::stretch(), {.color = style::kRainbow});
     // Child 0 of the panel is the picture, so it is made first.
     platform::Button& picture =
-        ui::makeButton(panel.transform(), "cpInterstitialPicture", RectDef::centered({960, 1200}, {0, 40}),
+        ui::makeButton(panel.transform(), "cpInterstitialPicture", RectDef::centered({960, 1150}, {0, 90}),
                        {.image = {.color = Color::white(), .preserveAspect = true}});
     picture.onClick.bind(&manager, &CP_AdsManager::ClickInterstitial);
     platform::Transform& safe = style::safeArea(panel.transform(), "cpInterstitialSafeArea");
     platform::Image& ribbon =
-        ui::makeImage(safe, "cpInterstitialRibbon", RectDef::at({0.5f, 1.0f}, {640, 150}, {0, -70}),
+        ui::makeImage(safe, "cpInterstitialRibbon", RectDef::at({0.5f, 1.0f}, {620, 150}, {-90, -65}),
                       style::panel(style::kSun, false));
     ui::makeText(ribbon.transform(), "cpInterstitialTitle", RectDef::stretch(),
                  style::text("Try this game!", 70, true));
@@ -49,7 +49,7 @@ void buildInterstitial(platform::Transform& root, CP_AdsManager& manager) {
 platform::GameObject& buildRateUs(platform::Transform& root, CP_AdsManager& manager) {
     platform::Image& backdrop = ui::makeImage(root, "rateUsDB", RectDef::stretch(), {.color = style::kDim});
     platform::Transform& safe = style::safeArea(backdrop.transform(), "rateUsSafeArea");
-    platform::Image& card = ui::makeImage(safe, "rateUsCard", RectDef::centered({940, 1000}), style::panel(kCream));
+    platform::Image& card = ui::makeImage(safe, "rateUsCard", RectDef::centered({940, 1060}), style::panel(kCream));
     platform::Transform& c = card.transform();
     ui::makeText(c, "rateUsTitle", RectDef::at({0.5f, 1.0f}, {860, 260}, {0, -60}),
                  style::text(std::string("Do you love ") + style::kGameName + "?", 78, true));
@@ -62,7 +62,7 @@ platform::GameObject& buildRateUs(platform::Transform& root, CP_AdsManager& mana
                                             style::button(style::kGo, "Rate us!", 80));
     rate.onClick.bind(&manager, &CP_AdsManager::RateUs);
     platform::Button& later =
-        ui::makeButton(c, "RateUsLater", RectDef::centered({420, 160}, {0, -370}), style::button(kLilac, "Later", 64));
+        ui::makeButton(c, "RateUsLater", RectDef::centered({420, 200}, {0, -390}), style::button(kLilac, "Later", 64));
     later.onClick.bind(&manager, &CP_AdsManager::CloseRateUsDB);
     backdrop.gameObject().setActive(false);
     return backdrop.gameObject();
@@ -89,14 +89,14 @@ CP_AdsManager& buildCrossPromotionManager(platform::Scene& scene, std::string ra
 
 SplashAdsManager& buildSplashPromotion(platform::Transform& parent) {
     platform::RectTransform& card =
-        ui::makeRect(parent, "SplashAdsManager", RectDef::at({0.5f, 0.0f}, {360, 250}, {0, 150}));
+        ui::makeRect(parent, "SplashAdsManager", RectDef::at({0.5f, 0.0f}, {360, 230}, {0, 150}));
     // The picture is the splash object; its ribbon comes and goes with it.
     platform::Button& picture = ui::makeButton(card.transform(), "SplashObject", RectDef::stretch(),
                                                {.image = {.color = Color::white(), .preserveAspect = true}});
     platform::Transform& t = picture.transform();
-    platform::Image& ribbon = ui::makeImage(t, "SplashRibbon", RectDef::at({0.5f, 1.0f}, {330, 90}, {0, 30}),
+    platform::Image& ribbon = ui::makeImage(t, "SplashRibbon", RectDef::at({0.5f, 1.0f}, {360, 80}, {0, 10}),
                                             style::panel(style::kSun, false));
-    ui::makeText(ribbon.transform(), "SplashTitle", RectDef::stretch(), style::text("More games!", 44, true));
+    ui::makeText(ribbon.transform(), "SplashTitle", RectDef::stretch(), style::text("More games!", 40, true));
     auto* manager = card.gameObject().addComponent<SplashAdsManager>();
     manager->SplashObject = &picture.gameObject();
     picture.onClick.bind(manager, &SplashAdsManager::ClickSplash);

@@ -52,7 +52,8 @@ const LookRun kRuns[] = {
     {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
     {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
     {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960}};
+    {"slime_simulator", "", 540, 960},    {"rate_us", "", 540, 960},      {"promotion_store_page", "", 540, 960},
+};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -189,6 +190,12 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
+        // The cross-promotion interstitial: the game's lilac round its picture, the sunny ribbon, the green
+        // button; the splash promotion's ribbon and picture under the title's play button; the rate-us card.
+        {"promotion_interstitial.png",
+         {{10, 500, {201, 164, 255}}, {270, 250, {245, 199, 224}}, {270, 795, kGoGreen}, {150, 70, kSun}}},
+        {"promotion_splash.png", {{120, 600, kMenuPink}, {270, 860, {241, 176, 212}}}},
+        {"promotion_rate_us.png", {{270, 220, kConsentCard}, {100, 380, kSun}, {270, 510, kGoGreen}}},
     };
     return table;
 }
