@@ -187,49 +187,45 @@ bool FetchAdsData::readGameList(const std::string& countKey, const std::string& 
     return true;
 }
 
-platform::Routine FetchAdsData::GetBannerUrl(std::string url) {
+platform::Routine FetchAdsData::readGameCatalogue(std::string url, bool splash, bool* goOn) {
     platform::WebResponse r;
     if (!url.empty()) {
         co_await fetchCatalogue(url, &r, "", "");
     }
-    if (r.ok()) {
-        if (!manipulateXMLString(r.text)) {
-            co_return;
-        }
-        for (const auto& [key, pref] :
-             {std::pair{NumberOfGames, NOBG}, std::pair{BannerRefreshTime, BannerRefreshTime}}) {
-            if (auto it = ratingDictionary.find(key); it != ratingDictionary.end()) {
-                Prefs::setString(pref, it->second);
-            }
-        }
-        if (!readGameList(NOBG, PortBannerImage, landBannerImage, false)) {
-            co_return;
+    // A request that failed goes on to the next catalogue; text that cannot be read ends the chain.
+    if (!r.ok()) {
+        co_return;
+    }
+    const std::string& countKey = splash ? NOSG : NOBG;
+    const std::string& refreshKey = splash ? SplashRefreshTime : BannerRefreshTime;
+    if (!manipulateXMLString(r.text)) {
+        *goOn = false;
+        co_return;
+    }
+    for (const auto& [key, pref] : {std::pair{NumberOfGames, countKey}, std::pair{refreshKey, refreshKey}}) {
+        if (auto it = ratingDictionary.find(key); it != ratingDictionary.end()) {
+            Prefs::setString(pref, it->second);
         }
     }
-    startRoutine("GetSplashUrl", Prefs::getString("SplashLinks"));
-    notifyDisplay(&CP_AdsManager::RequestBanner, "the banner games");
+    *goOn = splash ? readGameList(countKey, PortSplashImage, landSplashImage, true)
+                   : readGameList(countKey, PortBannerImage, landBannerImage, false);
+}
+
+platform::Routine FetchAdsData::GetBannerUrl(std::string url) {
+    bool goOn = true;
+    co_await readGameCatalogue(url, false, &goOn);
+    if (goOn) {
+        startRoutine("GetSplashUrl", Prefs::getString("SplashLinks"));
+        notifyDisplay(&CP_AdsManager::RequestBanner, "the banner games");
+    }
 }
 
 platform::Routine FetchAdsData::GetSplashUrl(std::string url) {
-    platform::WebResponse r;
-    if (!url.empty()) {
-        co_await fetchCatalogue(url, &r, "", "");
+    bool goOn = true;
+    co_await readGameCatalogue(url, true, &goOn);
+    if (goOn) {
+        startRoutine("GetInterstitialUrl", Prefs::getString("InterstitialLink"));
     }
-    if (r.ok()) {
-        if (!manipulateXMLString(r.text)) {
-            co_return;
-        }
-        for (const auto& [key, pref] :
-             {std::pair{NumberOfGames, NOSG}, std::pair{SplashRefreshTime, SplashRefreshTime}}) {
-            if (auto it = ratingDictionary.find(key); it != ratingDictionary.end()) {
-                Prefs::setString(pref, it->second);
-            }
-        }
-        if (!readGameList(NOSG, PortSplashImage, landSplashImage, true)) {
-            co_return;
-        }
-    }
-    startRoutine("GetInterstitialUrl", Prefs::getString("InterstitialLink"));
 }
 
 platform::Routine FetchAdsData::GetInterstitialUrl(std::string url) {

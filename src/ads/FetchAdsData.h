@@ -119,6 +119,8 @@ private:
     // empty, failLine + the error + lineEnd is written after each failed try.
     platform::Routine fetchCatalogue(std::string url, platform::WebResponse* out, std::string failLine,
                                      std::string lineEnd);
+    // Fetches and reads the banner or splash sub-catalogue; *goOn becomes false when the chain ends here.
+    platform::Routine readGameCatalogue(std::string url, bool splash, bool* goOn);
     // Reads a banner or splash sub-catalogue's games into the lists; false ends the chain.
     bool readGameList(const std::string& countKey, const std::string& portraitKey, const std::string& landscapeKey,
                       bool splash);

@@ -124,29 +124,25 @@ void SplashAdsManager::RequestSplash() {
             return;
         }
         // Not moved back: the next request looks at the entry after the one that moved into the place.
-        const int index = SplashlinkNumber;
-        splashPackages.erase(splashPackages.begin() + index);
-        splashLinks.erase(splashLinks.begin() + index);
-        // The picture on the screen keeps opening its own game's page.
-        if (index < SplashShownID) {
-            SplashShownID -= 1;
-        }
-        totalSplashLinks = static_cast<std::int32_t>(splashLinks.size());
-        if (totalSplashLinks == 0) {
-            cancelInvoke("ShowSplash");
-            HideSplash();
-        }
+        removeGame(SplashlinkNumber);
         Log::info("Requesting Splash " + std::to_string(totalSplashLinks));
     }
 }
 
 void SplashAdsManager::UpdateSplashList(int index) {
+    if (removeGame(index)) {
+        RequestSplash();
+    }
+}
+
+bool SplashAdsManager::removeGame(int index) {
     if (index < 0 || index >= static_cast<int>(splashLinks.size()) ||
         index >= static_cast<int>(splashPackages.size())) {
-        return;
+        return false;
     }
     splashPackages.erase(splashPackages.begin() + index);
     splashLinks.erase(splashLinks.begin() + index);
+    // The picture on the screen keeps opening its own game's page.
     if (index < SplashShownID) {
         SplashShownID -= 1;
     }
@@ -155,7 +151,7 @@ void SplashAdsManager::UpdateSplashList(int index) {
         cancelInvoke("ShowSplash");
         HideSplash();
     }
-    RequestSplash();
+    return true;
 }
 
 platform::Routine SplashAdsManager::SplashImageLoading(std::string url) {

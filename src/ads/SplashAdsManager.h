@@ -77,6 +77,8 @@ protected:
 
 private:
     bool setSplashVisible(bool visible);
+    // Drops the game at index from both lists, hiding the splash when none is left; false for no such game.
+    bool removeGame(int index);
     // Pictures that failed in a row; the first picture of a run is looked for among the other games
     // until each has failed once.
     static int failedInARow_;
