@@ -334,6 +334,8 @@ TEST_F(FetchAdsDataChain, HostileAnswersEndInTheirLineAfterBoundedRequests) {
         EXPECT_EQ(linesContaining(c.line), c.lines);
         if (!c.countPath.empty()) {
             EXPECT_EQ(server.hits(c.countPath) - before, c.requests);
+        } else { // a server that never answers counts nothing: each try ends in the client's own line
+            EXPECT_EQ(linesContaining("web: GET " + silent.url("/main.plist") + " failed: timeout"), c.lines);
         }
         EXPECT_TRUE(CP_AdsManager::interstitialPackages.empty());
         EXPECT_TRUE(CP_AdsManager::bgColorsList.empty());
