@@ -10,6 +10,10 @@
 namespace slime {
 
 bool openStorePage(std::string_view packageId) {
+    return openStorePage(packageId, nullptr);
+}
+
+bool openStorePage(std::string_view packageId, std::function<void()> afterOpened) {
     std::optional<std::string> address = catalogue::storeAddress(packageId);
     if (!address) {
         // The log escapes control characters; the cut keeps a long catalogue value to one readable line.
@@ -19,7 +23,11 @@ bool openStorePage(std::string_view packageId) {
                              "\" is not a package id; no store page is opened");
         return false;
     }
-    return ParentalGate::ask([page = std::move(*address)] { platform::openStoreUrl(page); }) != nullptr;
+    return ParentalGate::ask([page = std::move(*address), after = std::move(afterOpened)] {
+               if (platform::openStoreUrl(page) && after) {
+                   after();
+               }
+           }) != nullptr;
 }
 
 } // namespace slime

@@ -10,6 +10,7 @@
 // An id that is not a package id (catalogue text is untrusted) shows no gate and opens nothing: one
 // error line. Main thread only.
 
+#include <functional>
 #include <string_view>
 
 namespace slime {
@@ -17,5 +18,7 @@ namespace slime {
 /// Shows the gate for the store page of `packageId` and returns true; false (one error line, no gate)
 /// for an id that is not a package id or while another gate is up.
 bool openStorePage(std::string_view packageId);
+/// As above; `afterOpened` runs once the gate is passed and the page has been handed over.
+bool openStorePage(std::string_view packageId, std::function<void()> afterOpened);
 
 } // namespace slime

@@ -4,17 +4,20 @@
 
 #include "app/App.h"
 #include "app/ScenarioChecks.h"
+#include "app/ScenarioServer.h"
 #include "app/TargetLookup.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Gallery.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/web/WebClient.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -22,6 +25,13 @@ namespace slime::app {
 namespace {
 
 using Problem = std::optional<std::string>;
+
+// Longer than any request's own total timeout (30 s), so a transfer ends by its own rules first.
+constexpr double kSettleSeconds = 40.0;
+
+// The build setting of the cross-promotion catalogue's address. A scenario reaches no network beyond
+// loopback: unless it names an address, the game fetches no catalogue.
+constexpr const char* kCatalogueSetting = "crossPromotion.catalogueUrl";
 
 // As many frames as reach `seconds`; the tolerance keeps 0.1 s at 6 frames, not 7.
 int framesFor(double seconds) {
@@ -67,6 +77,7 @@ public:
         case CommandKind::GalleryPick:
             return galleryPick(c.text);
         case CommandKind::Config:
+        case CommandKind::Serve:
             return std::nullopt; // applied before scene 0 was built
         default:
             return checkExpectation(c, app_.engine());
@@ -77,6 +88,9 @@ private:
     void frames(int n) {
         // After a quit the window would show no further frame; neither does a scenario.
         for (int i = 0; i < n && !app_.engine().quitRequested(); ++i) {
+            // Every transfer ends between two frames, so an answer comes in the frame after it was asked
+            // for on any machine, and a scenario's timings do not hang on the network's speed.
+            app_.engine().web().settle(kSettleSeconds);
             app_.engine().frame(App::kFrameTime);
         }
     }
@@ -285,6 +299,21 @@ ScenarioResult runScenarioText(std::string_view text, const ProgramOptions& opti
     if (script.error) {
         return parseFailure(*script.error);
     }
+    // Made before the App, so the game's requests find it until the engine has gone.
+    std::unique_ptr<ScenarioServer> server;
+    for (const Command& c : script.commands) {
+        if (c.kind == CommandKind::Serve) {
+            // Beside the script, so a scenario and its files move together.
+            std::filesystem::path folder = c.text;
+            if (folder.is_relative() && !options.script.empty()) {
+                folder = std::filesystem::path(options.script).parent_path() / folder;
+            }
+            server = std::make_unique<ScenarioServer>(folder);
+            if (!server->ok()) {
+                return {2, c.line, c.source + ": " + server->error()};
+            }
+        }
+    }
     App app;
     std::string error;
     if (!app.configure(options, std::move(scenes), error)) {
@@ -293,8 +322,19 @@ ScenarioResult runScenarioText(std::string_view text, const ProgramOptions& opti
     // Over the --config file's settings, before scene 0 reads them.
     for (const Command& c : script.commands) {
         if (c.kind == CommandKind::Config) {
-            std::visit([&c](const auto& value) { platform::BuildSettings::set(c.key, value); }, c.setting);
+            std::visit(
+                [&c, &server](const auto& value) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                        platform::BuildSettings::set(c.key, server ? server->expand(value) : value);
+                    } else {
+                        platform::BuildSettings::set(c.key, value);
+                    }
+                },
+                c.setting);
         }
+    }
+    if (!platform::BuildSettings::has(kCatalogueSetting)) {
+        platform::BuildSettings::set(kCatalogueSetting, std::string());
     }
     app.loadFirstScene();
     return runCommands(app, script.commands);

@@ -1,5 +1,7 @@
 #include "app/ScenarioScript.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -375,6 +377,14 @@ Command parseLine(const std::vector<Word>& words) {
         c.kind = CommandKind::Config;
         c.key = r.arg(0).text;
         c.setting = settingValue(r, 1);
+    } else if (verb == "serve") {
+        const LineReader r(words, "serve FOLDER");
+        r.expectCount(1);
+        c.kind = CommandKind::Serve;
+        c.text = r.arg(0).text;
+        if (c.text.empty()) {
+            throw LineError("FOLDER must not be empty");
+        }
     } else if (verb == "screenshot") {
         const LineReader r(words, "screenshot FILE");
         r.expectCount(1);
@@ -411,10 +421,19 @@ Script parseScript(std::string_view text) {
                 continue;
             }
             Command c = parseLine(words);
-            // Scene 0 reads the build settings as it is built, before the first command runs.
-            if (c.kind == CommandKind::Config && !script.commands.empty() &&
-                script.commands.back().kind != CommandKind::Config) {
-                throw LineError("config lines come before every other command");
+            // Scene 0 reads the build settings as it is built, before the first command runs; a served
+            // folder's address goes into them.
+            const auto isSetUp = [](const Command& x) {
+                return x.kind == CommandKind::Config || x.kind == CommandKind::Serve;
+            };
+            if (isSetUp(c) && !script.commands.empty() && !isSetUp(script.commands.back())) {
+                throw LineError(c.kind == CommandKind::Config ? "config lines come before every other command"
+                                                              : "serve lines come before every other command");
+            }
+            if (c.kind == CommandKind::Serve &&
+                std::any_of(script.commands.begin(), script.commands.end(),
+                            [](const Command& x) { return x.kind == CommandKind::Serve; })) {
+                throw LineError("one serve line at most");
             }
             c.line = number;
             c.source = std::move(source);

@@ -19,6 +19,9 @@
 //     pref KEY VALUE                 writes the preference store: 3 (int), 0.5 (float), "text"
 //     config KEY VALUE               a build setting, as the --config file would give it: 3, 0.5, true,
 //                                    "text"; only before every other command (scene 0 reads them)
+//     serve FOLDER                   a loopback web server for the files of FOLDER (relative to the
+//                                    script's folder); "{server}" in config texts and served text files
+//                                    is its address; among the config lines, at most one
 //     expect scene N
 //     expect active NAME | expect inactive NAME
 //     expect interactable NAME | expect not-interactable NAME
@@ -87,6 +90,7 @@ enum class CommandKind {
     ExpectEventCount,
     Screenshot,
     GalleryPick,
+    Serve,
 };
 
 /// The phase a `touch` line gives its finger.
@@ -124,7 +128,7 @@ struct Command {
     /// config: the setting's value (key in `key`).
     std::variant<int, double, bool, std::string> setting;
     /// expect text, log and event; the screenshot file; what `ad` does (close, click, finish); the
-    /// picture of `gallery pick` (empty for none).
+    /// picture of `gallery pick` (empty for none); the folder of `serve`.
     std::string text;
 };
 

@@ -1,25 +1,36 @@
 #pragma once
 
-// The cross-promotion manager and what it shows, built into a scene: the object "CrossPromotionManager"
-// with its canvas (above every screen, below the parental gate), the full-screen interstitial panel
-// "CrossPromotionInterstitial" (a dimmed backdrop that takes every press, the game's picture
-// "CrossPromotionPicture", which opens its store page when pressed, and the close button
-// "CrossPromotionClose"), and the two banner places "CrossPromotionTopBanner" and
-// "CrossPromotionBottomBanner" (pressing one opens the store page of the game it shows). The panel
-// and the banners start hidden.
+// The look of the cross-promotion screens. Scene 0 holds the surviving display manager, a canvas of its
+// own above every screen and below the parental gate:
+//
+//   CP_AdsManager            the manager (sorting order kCrossPromotionSortingOrder); its children by index:
+//     0 cpSpare              an empty place (the manager's children are used by index)
+//     1 cpBanner             the cross-promotion banner picture, a button (hidden)
+//     2 cpInterstitial       the full-screen panel in the game's colour (hidden), with
+//       0 cpInterstitialPicture  the picture, a button that opens the game's store page
+//         cpInterstitialClose    the close button
+//     3 rateUsDB             the rate-us dialog (hidden): "RateUsButton", "RateUsLater"
+//
+// The menu holds the splash promotion: "SplashAdsManager" with its picture "SplashObject" (a button that
+// opens the shown game's store page) under a "More games!" ribbon, between the selector's page buttons.
 
-namespace platform {
-class Scene;
-}
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+
+#include <string>
 
 namespace slime {
 
-class CrossPromotionManager;
+class CP_AdsManager;
+class SplashAdsManager;
 
-/// The canvas order of the cross-promotion screens: above the loading screens, below the parental gate.
+/// Above every screen (loading screens 10), below the parental gate (200).
 inline constexpr int kCrossPromotionSortingOrder = 150;
 
-/// Builds the manager with its panel and banner places into `scene`; the manager awakes with the scene.
-CrossPromotionManager& buildCrossPromotionManager(platform::Scene& scene);
+/// Builds the display manager's canvas into scene 0; `ratePackageId` is the page rate-us opens.
+CP_AdsManager& buildCrossPromotionManager(platform::Scene& scene, std::string ratePackageId);
+
+/// Builds the splash promotion card under `parent` (a canvas of the menu).
+SplashAdsManager& buildSplashPromotion(platform::Transform& parent);
 
 } // namespace slime

@@ -1,8 +1,12 @@
 #include "scenes/FirstScene.h"
 
 #include "ads/AdsManager.h"
+#include "ads/FetchAdsData.h"
 #include "platform/ads/overlay/TestAdOverlay.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/InstalledApps.h"
+#include "scenes/CrossPromotionView.h"
 #include "scenes/FirstSceneAds.h"
 #include "scenes/FirstSceneConsent.h"
 #include "scenes/FirstSceneSound.h"
@@ -10,6 +14,12 @@
 #include "shell/VibrationManager.h"
 
 namespace slime {
+namespace {
+
+// The game's own store id (the page rate-us opens) and the studio's cross-promotion catalogue.
+constexpr const char* kCatalogueUrl = "https://example.com/slime/crosspromotion/catalogue.plist";
+
+} // namespace
 
 void buildFirstScene(platform::Scene& scene) {
     buildSplashScreen(scene);
@@ -20,6 +30,13 @@ void buildFirstScene(platform::Scene& scene) {
     buildSoundManager(scene);
     scene.createObject("VibrationManager")->addComponent<VibrationManager>();
     scene.createObject("TestAdOverlay")->addComponent<platform::ads::TestAdOverlay>();
+
+    // The display manager first, so the catalogue's lists have their reader and their display both.
+    // Rate-us opens this game's own store page.
+    buildCrossPromotionManager(scene, platform::ownPackageId());
+    auto* catalogue = scene.createObject("FetchAdsData")->addComponent<FetchAdsData>();
+    catalogue->mainPlistUrl = platform::BuildSettings::getString("crossPromotion.catalogueUrl", kCatalogueUrl);
+    catalogue->GameCategoriesList = FetchAdsData::gameCategories::kids;
 }
 
 } // namespace slime

@@ -8,6 +8,10 @@
 //   SoundManager    the sound manager with its three sources and every clip (FirstSceneSound.h)
 //   VibrationManager the haptics manager
 //   TestAdOverlay   the on-screen form of the simulated network's test ads, drawn above everything
+//   CP_AdsManager   the cross-promotion display: its interstitial, banner and rate-us dialog
+//                   (CrossPromotionView.h)
+//   FetchAdsData    the cross-promotion catalogue reader, which fetches at once from the build setting
+//                   crossPromotion.catalogueUrl
 //
 // and, below them all, the splash screen the player sees until the menu comes (FirstSceneSplash.h).
 //

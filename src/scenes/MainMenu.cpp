@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "scenes/CrossPromotionView.h"
 #include "scenes/MainMenuActivityPanel.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuSelector.h"
@@ -17,8 +18,10 @@
 #include "scenes/MainMenuStyle.h"
 #include "shell/CameraMultiResolution.h"
 #include "shell/LoadingCanvas.h"
+#include "shell/PromotionCalling.h"
 #include "shell/QuitAPP.h"
 #include "shell/SettingController.h"
+#include "shell/SplashCalling.h"
 #include "shell/URLButton.h"
 #include "shell/scenemanage.h"
 
@@ -89,12 +92,15 @@ void buildMainMenu(platform::Scene& scene) {
     menu->mat = slimeMaterials();
     auto* settings = scene.createObject("settingcontroller")->addComponent<SettingController>();
     scene.createObject("QuitAPP")->addComponent<QuitAPP>();
+    scene.createObject("SplashCalling")->addComponent<SplashCalling>();
+    scene.createObject("PromotionCalling")->addComponent<PromotionCalling>();
 
     platform::Canvas& canvas = ui::makeCanvas(scene, "MenuCanvas", style::canvas());
     platform::Transform& c = canvas.transform();
     ui::makeImage(c, "background", RectDef::stretch(), {.color = style::kBackground, .raycastTarget = false});
     buildTitlePanel(c, *menu);
     buildSelector(c, *menu);
+    buildSplashPromotion(c);
 
     // The corner buttons stay clear of the banner too, should the build show it at the top.
     platform::Transform& corners = style::safeArea(c, "menusafearea");

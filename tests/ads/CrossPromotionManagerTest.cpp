@@ -11,7 +11,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
-#include "scenes/CrossPromotionView.h"
+#include "scenes/CrossPromotionManagerView.h"
 #include "shell/ParentalGate.h"
 #include "support/EngineFixture.h"
 
@@ -89,7 +89,7 @@ protected:
 
     /// A manager with its panels in the active scene, quick limits and retries, and a provider beside it.
     CrossPromotionManager& makeManager(const std::string& link, const std::string& account = "tester") {
-        CrossPromotionManager& cp = slime::buildCrossPromotionManager(engine.activeScene());
+        CrossPromotionManager& cp = slime::buildJsonCrossPromotion(engine.activeScene());
         cp._plistLink = link;
         cp._accountName = account;
         cp.retry = {.first = 0.05f, .cap = 0.1f, .jitter = 0.0f, .maxTries = 3};

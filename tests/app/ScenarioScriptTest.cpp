@@ -104,6 +104,9 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"config ads.account None", false, "VALUE must be a number"},
         {"config \"\" 1", false, "KEY must not be empty"},
         {"config ads.account", false, "too few words"},
+        {"serve catalogue", true},
+        {"serve", false, "too few words"},
+        {"serve \"\"", false, "FOLDER must not be empty"},
         {"jump 3", false, "unknown command \"jump\""},
         {"click Play # a comment", true},
         {"click Play#2", true},
@@ -181,6 +184,15 @@ TEST(ScenarioScript, ConfigLinesKeepTheSettingsKindAndComeFirst) {
     ASSERT_TRUE(late.error.has_value());
     EXPECT_EQ(late.error->line, 3);
     EXPECT_NE(late.error->message.find("config lines come before every other command"), std::string::npos);
+
+    EXPECT_FALSE(parseScript("serve a\nconfig a.text \"{server}/x\"\nwait 1\n").error.has_value());
+    const Script lateServe = parseScript("config a.whole 3\nwait 1\nserve a\n");
+    ASSERT_TRUE(lateServe.error.has_value());
+    EXPECT_NE(lateServe.error->message.find("serve lines come before every other command"), std::string::npos);
+    const Script twice = parseScript("serve a\nserve b\n");
+    ASSERT_TRUE(twice.error.has_value());
+    EXPECT_EQ(twice.error->line, 2);
+    EXPECT_NE(twice.error->message.find("one serve line at most"), std::string::npos);
 }
 
 TEST(ScenarioScript, CountsLinesThroughCommentsBlanksAndCrLf) {

@@ -48,11 +48,13 @@ struct LookRun {
 };
 
 const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960},    {"look_splash", "", 540, 960}};
+    {"look_consent", "", 540, 960},         {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960},   {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},         {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},        {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},      {"look_splash", "", 540, 960},  {"rate_us", "", 540, 960},
+    {"promotion_store_page", "", 540, 960},
+};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -193,6 +195,12 @@ const std::vector<Shot>& shots() {
         {"splash-darting.png", {{270, 460, kMenuPink}, {105, 500, kMenuPink}, {435, 500, kMenuPink}}},
         // and then every piece in its place.
         {"splash.png", {{270, 460, kUnicorn}, {105, 500, Rgb{89, 204, 230}}, {435, 500, kButterfly}}},
+        // The cross-promotion interstitial: the game's lilac round its picture, the sunny ribbon, the green
+        // button; the splash promotion's ribbon and picture under the title's play button; the rate-us card.
+        {"promotion_interstitial.png",
+         {{10, 500, {201, 164, 255}}, {270, 250, {245, 199, 224}}, {270, 795, kGoGreen}, {150, 70, kSun}}},
+        {"promotion_splash.png", {{120, 600, kMenuPink}, {270, 860, {241, 176, 212}}}},
+        {"promotion_rate_us.png", {{270, 220, kConsentCard}, {100, 380, kSun}, {270, 510, kGoGreen}}},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 // A fresh engine per test, silent log, and a few helpers to run frames.
 
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
@@ -19,6 +20,8 @@ protected:
         platform::Log::setEcho(nullptr);
         platform::Log::clear();
         platform::StaticReset::resetAll();
+        // Tests reach no network beyond loopback: scene 0 fetches no catalogue unless a test names one.
+        platform::BuildSettings::set("crossPromotion.catalogueUrl", "");
     }
 
     // Objects go before the test's own members, which their hooks may still write to.

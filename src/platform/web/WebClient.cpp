@@ -336,6 +336,57 @@ void WebClient::startWaiting() {
     }
 }
 
+void WebClient::advance() {
+    Impl& im = *impl_;
+    if (im.running.empty()) {
+        return;
+    }
+    int stillRunning = 0;
+    curl_multi_perform(im.multi, &stillRunning);
+    // Collect, then act: redirects re-add handles, which must not happen while curl reports.
+    std::vector<std::pair<CURL*, CURLcode>> finished;
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(im.multi, &queued)) {
+        if (msg->msg == CURLMSG_DONE) {
+            finished.emplace_back(msg->easy_handle, msg->data.result);
+        }
+    }
+    for (auto [easy, code] : finished) {
+        auto it = std::find_if(im.running.begin(), im.running.end(),
+                               [easy = easy](const auto& t) { return t->easy == easy; });
+        assert(it != im.running.end());
+        Transfer& t = **it;
+        curl_multi_remove_handle(im.multi, t.easy);
+        if (finishHop(t, code) == Outcome::Redirected) {
+            if (curl_multi_add_handle(im.multi, t.easy) == CURLM_OK) {
+                continue;
+            }
+            fail(*t.state, WebError::Network, "libcurl could not follow the redirect");
+        }
+        im.ended.push_back(std::move(t.state));
+        im.running.erase(it); // its easy handle goes with it
+    }
+    startWaiting();
+}
+
+bool WebClient::settle(double wallSeconds) {
+    Impl& im = *impl_;
+    const auto until = SteadyClock::now() +
+                       std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(wallSeconds));
+    startWaiting();
+    for (;;) {
+        advance();
+        if (im.running.empty()) {
+            return true;
+        }
+        if (SteadyClock::now() >= until) {
+            return false;
+        }
+        int ready = 0;
+        curl_multi_poll(im.multi, nullptr, 0, 10, &ready);
+    }
+}
+
 void WebClient::poll() {
     Impl& im = *impl_;
     // Requests nobody waits for any more, or cancelled by their owner, end first and free their slots.
@@ -352,34 +403,7 @@ void WebClient::poll() {
     dropUnwanted(im.waiting);
     startWaiting();
 
-    if (!im.running.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(im.multi, &stillRunning);
-        // Collect, then act: redirects re-add handles, which must not happen while curl reports.
-        std::vector<std::pair<CURL*, CURLcode>> finished;
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(im.multi, &queued)) {
-            if (msg->msg == CURLMSG_DONE) {
-                finished.emplace_back(msg->easy_handle, msg->data.result);
-            }
-        }
-        for (auto [easy, code] : finished) {
-            auto it = std::find_if(im.running.begin(), im.running.end(),
-                                   [easy = easy](const auto& t) { return t->easy == easy; });
-            assert(it != im.running.end());
-            Transfer& t = **it;
-            curl_multi_remove_handle(im.multi, t.easy);
-            if (finishHop(t, code) == Outcome::Redirected) {
-                if (curl_multi_add_handle(im.multi, t.easy) == CURLM_OK) {
-                    continue;
-                }
-                fail(*t.state, WebError::Network, "libcurl could not follow the redirect");
-            }
-            im.ended.push_back(std::move(t.state));
-            im.running.erase(it); // its easy handle goes with it
-        }
-        startWaiting();
-    }
+    advance();
 
     // Deliver last: callbacks may make new requests, which wait for the next poll's transfers.
     std::vector<std::shared_ptr<State>> ended;

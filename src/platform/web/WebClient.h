@@ -48,6 +48,12 @@ public:
     /// Advances every transfer without waiting and delivers what has finished. Called by the engine.
     void poll();
 
+    /// Runs the transfers started or waiting now until each has finished (or `wallSeconds` of wall time
+    /// have passed), without delivering anything: the next poll delivers them. For a scenario runner,
+    /// so that every answer comes in the frame after it was asked for, however fast the machine. True
+    /// when nothing is left running.
+    bool settle(double wallSeconds);
+
     /// Requests made and not yet delivered (running and waiting for a slot).
     int pendingCount() const;
     /// Transfers running now, never more than maxInFlight().
@@ -60,6 +66,7 @@ private:
     struct Impl;
     WebRequest submit(std::string_view url, WebRequestKind kind, WebLimits limits, std::string textureName);
     void startWaiting();
+    void advance();
     std::unique_ptr<Impl> impl_;
     int maxInFlight_ = kDefaultMaxInFlight;
 };

@@ -1,6 +1,6 @@
 // The cross-promotion screens as a child sees them: drawn headless, pressed through real input events.
 
-#include "scenes/CrossPromotionView.h"
+#include "scenes/CrossPromotionManagerView.h"
 
 #include "ads/CrossPromotionManager.h"
 #include "ads/catalogue/NrbfString.h"
@@ -26,7 +26,7 @@ bool near(Color a, Color b) {
     return std::abs(a.r - b.r) < kShade && std::abs(a.g - b.g) < kShade && std::abs(a.b - b.b) < kShade;
 }
 
-class CrossPromotionView : public render_test::RenderTest {
+class CrossPromotionManagerView : public render_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(platform::writePng(platform::Texture("i", 60, 90, kPicture), cache / "Interstitial0.png"));
         ASSERT_TRUE(platform::writePng(platform::Texture("b", 320, 50, kStrip), cache / "Banner0.png"));
         addCamera(Color::white());
-        cp = &slime::buildCrossPromotionManager(engine.activeScene());
+        cp = &slime::buildJsonCrossPromotion(engine.activeScene());
         cp->LoadCrossPromotionData();
         ASSERT_TRUE(cp->IsCrossPromotionInterstitialIsLoaded());
         ASSERT_TRUE(cp->IsCrossPromotionBannerIsLoaded());
@@ -72,7 +72,7 @@ protected:
     slime::CrossPromotionManager* cp = nullptr;
 };
 
-TEST_F(CrossPromotionView, TheInterstitialShowsTheGameOverADimmedScreenAndItsCloseButtonClosesIt) {
+TEST_F(CrossPromotionManagerView, TheInterstitialShowsTheGameOverADimmedScreenAndItsCloseButtonClosesIt) {
     std::vector<std::string> completed;
     cp->ShowCrossPromotionInterstitialAD([&](const std::string& s) { completed.push_back(s); }, {}, {});
     frames(1);
@@ -90,7 +90,7 @@ TEST_F(CrossPromotionView, TheInterstitialShowsTheGameOverADimmedScreenAndItsClo
     EXPECT_TRUE(near(at(draw(), 270, 480), Color::white()));
 }
 
-TEST_F(CrossPromotionView, TheBannerShowsAGameAlongTheBottomAndAPressAsksAGrownUp) {
+TEST_F(CrossPromotionManagerView, TheBannerShowsAGameAlongTheBottomAndAPressAsksAGrownUp) {
     cp->ShowCrossPromotionBannerAD();
     runFor(0.2);
     platform::TexturePtr frame = draw();
