@@ -97,6 +97,22 @@ Found checkVolume(const Command& c, const platform::Engine& engine) {
     return quote(c.target.name) + " is at volume " + volume + (source->isPlaying() ? " (playing)" : " (stopped)");
 }
 
+Found checkPlaying(const Command& c, const platform::Engine& engine, bool want) {
+    platform::GameObject* o = findPreferActive(engine, c.target.name);
+    if (o == nullptr) {
+        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+    }
+    const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
+    if (source == nullptr) {
+        return quote(c.target.name) + " has no audio source";
+    }
+    if (source->isPlaying() == want) {
+        return std::nullopt;
+    }
+    const std::string clip = source->clip() ? " " + quote(source->clip()->name()) : std::string(" nothing");
+    return quote(c.target.name) + (want ? " is not playing; its clip is" : " is playing") + clip;
+}
+
 Found checkState(const Command& c, const platform::Engine& engine) {
     platform::GameObject* o = findPreferActive(engine, c.target.name);
     if (o == nullptr) {
@@ -237,6 +253,10 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
         return checkText(c, engine);
     case CommandKind::ExpectVolume:
         return checkVolume(c, engine);
+    case CommandKind::ExpectPlaying:
+        return checkPlaying(c, engine, true);
+    case CommandKind::ExpectNotPlaying:
+        return checkPlaying(c, engine, false);
     case CommandKind::ExpectState:
         return checkState(c, engine);
     case CommandKind::ExpectTag:

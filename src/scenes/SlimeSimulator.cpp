@@ -2,7 +2,10 @@
 
 #include "activities/simulator/Global.h"
 #include "activities/simulator/ResMgr.h"
+#include "activities/simulator/UIASMR.h"
+#include "activities/simulator/UICreate.h"
 #include "activities/simulator/UIMain.h"
+#include "activities/simulator/UISound.h"
 #include "activities/simulator/UISplash.h"
 #include "activities/simulator/VectorGrid.h"
 #include "platform/audio/AudioSource.h"
@@ -15,8 +18,10 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
+#include "scenes/SimulatorScreens.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace slime {
@@ -108,7 +113,7 @@ UIMain& buildController(platform::Scene& scene, Transform& root) {
     return *object->addComponent<UIMain>();
 }
 
-UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
+UISplash& buildIntro(Transform& canvas, UIMain& main) {
     platform::Image& panel = ui::makeImage(canvas, "intro", RectDef::stretch(), style::panel(style::kBackground));
     auto* splash = panel.gameObject().addComponent<UISplash>();
     splash->m_mainUI = &main;
@@ -137,19 +142,25 @@ UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
                                             style::button(style::kGo, "Next", 64));
     next.onClick.bind(splash, &UISplash::onNext);
     splash->m_btnNext = &next;
-    // With the other screens still to come, the intro leads straight onto the sheet as the simulator
-    // screen shows it: the first saved slime, touches push and sound.
-    UIMain* mainPtr = &main;
-    VectorGrid* sheetPtr = &sheet;
-    splash->onClosed = [mainPtr, sheetPtr] {
+    return *splash;
+}
+
+// The way onto the sheet as the simulator screen shows it, after the intro and after every other
+// screen: the first saved slime, touches push and sound.
+std::function<void()> showStrip(UIMain& main, VectorGrid& sheet) {
+    return [mainRef = platform::Ref<UIMain>(&main), sheetRef = platform::Ref<VectorGrid>(&sheet)] {
+        UIMain* m = mainRef.get();
+        VectorGrid* grid = sheetRef.get();
+        if (m == nullptr || grid == nullptr) {
+            return;
+        }
         if (Global::m_slimeData.m_slimeList.empty()) {
             platform::Log::error("Slime simulator: no saved slime to put on the sheet");
         } else {
-            applySlime(*mainPtr, *sheetPtr, Global::m_slimeData.m_slimeList.front());
+            applySlime(*m, *grid, Global::m_slimeData.m_slimeList.front());
         }
-        mainPtr->setState(UI_STATE::SIMULATOR);
+        m->setState(UI_STATE::SIMULATOR);
     };
-    return *splash;
 }
 
 } // namespace
@@ -163,7 +174,21 @@ void buildSlimeSimulator(platform::Scene& scene) {
     UIMain& main = buildController(scene, activity->transform());
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
-    UISplash& intro = buildIntro(canvas.transform(), main, sheet);
+    const std::function<void()> toStrip = showStrip(main, sheet);
+
+    // The creation, ASMR and sound screens, and the bar that opens them on the sheet's screen.
+    const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
+    platform::GameObject& openers = buildScreenOpeners(canvas.transform(), screens);
+    const std::function<void()> backToStrip = [toStrip, bar = platform::Ref<GameObject>(&openers)] {
+        toStrip();
+        if (GameObject* b = bar.get()) {
+            b->setActive(true);
+        }
+    };
+    screens.setOnClosed(backToStrip);
+
+    UISplash& intro = buildIntro(canvas.transform(), main);
+    intro.onClosed = backToStrip;
     const ActivityChrome chrome = buildActivityChrome(scene, canvas, *activity);
     // The intro's time runs once the loading screen is gone.
     if (chrome.loader != nullptr) {
