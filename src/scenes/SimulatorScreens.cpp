@@ -1,11 +1,11 @@
 #include "scenes/SimulatorScreens.h"
 
-#include "activities/simulator/ResMgr.h"
 #include "activities/simulator/UIASMR.h"
 #include "activities/simulator/UICreate.h"
 #include "activities/simulator/UIMain.h"
 #include "activities/simulator/UISound.h"
 #include "assets/SpriteLibrary.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -162,10 +162,11 @@ UISound& buildSoundScreen(platform::Transform& canvas, UIMain& main) {
     audio->setLoop(true);
     auto* sound = screen.gameObject().addComponent<UISound>();
     sound->m_main = &main;
-    sound->m_audioRain = ResMgr::loadSound("rain");
-    sound->m_audioForest = ResMgr::loadSound("forest");
-    sound->m_audioWave = ResMgr::loadSound("waves");
-    sound->m_audioFire = ResMgr::loadSound("fire");
+    // The ambient loops, not the sheet's touch loops of the same names under "Sounds/".
+    sound->m_audioRain = platform::AudioClips::find("rain");
+    sound->m_audioForest = platform::AudioClips::find("forest");
+    sound->m_audioWave = platform::AudioClips::find("waves");
+    sound->m_audioFire = platform::AudioClips::find("fire");
 
     view::makeTitle(screen, "soundtitle", "Pick a sound!");
     view::makeCloseButton(screen, "soundclose").onClick.bind(sound, &UISound::hide);
