@@ -47,6 +47,12 @@ constexpr float kSheetScale = 1.0f / 3.0f;
 constexpr Vector3 kCameraPosition{0.0f, 0.0f, -1.2f};
 constexpr float kCameraFieldOfView = 60.0f;
 constexpr Color kBackground{0.85f, 0.8f, 1.0f, 1.0f};
+// The feel: a press gives each point up to 0.5 x 0.035 a frame toward the screen, which anchors of
+// 0.04 carry at about 0.4 of the sheet's units (a tenth of the screen's height seen from the camera);
+// drag and release then move the dent as the slime's damping and delay say.
+constexpr float kTouchStrength = 0.07f;
+constexpr float kAnchorStiffness = 0.04f;
+constexpr float kAnchorDamping = 0.01f;
 
 struct IntroCard {
     const char* name;
@@ -96,6 +102,16 @@ VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     sheet->m_GridScale = kGridScale;
     // The light follows the dents: without fresh normals a stretched sheet shades as if flat.
     sheet->m_CalculateNormals = true;
+    // The first consistency's rest length, so the sheet is a little taut from its first build: a dent
+    // then pulls on its neighbours at once instead of only once it is deep.
+    sheet->m_RestDistanceScalar = 0.95f;
+    // Every point is held to its rest place by a soft anchor, so a press sinks to a depth where the
+    // anchors carry it (a rounded dent a third of the reach deep) rather than down to the push's
+    // limit at |z| 2, where it pinched into a cone; the bell falloff leaves no crease at its rim.
+    sheet->m_LooseSpringInterval = 1;
+    sheet->m_LooseSpringStiffness = kAnchorStiffness;
+    sheet->m_LooseSpringDamping = kAnchorDamping;
+    sheet->m_PushFalloff = PushFalloff::Bell;
     sheet->m_EffectTemplate = [](platform::Scene&) { return ResMgr::loadPrefab("Effect"); };
     for (std::size_t i = 0; i < sheet->m_EffectTints.size(); ++i) {
         sheet->m_EffectTints[i] = std::string(Global::COLOR_EFFECT[i]);
@@ -110,7 +126,9 @@ UIMain& buildController(platform::Scene& scene, Transform& root) {
     if (const platform::AudioClipPtr clip = ResMgr::loadSound("slime")) {
         audio->setClip(clip);
     }
-    return *object->addComponent<UIMain>();
+    auto* main = object->addComponent<UIMain>();
+    main->m_ImplosiveForce = kTouchStrength;
+    return *main;
 }
 
 UISplash& buildIntro(Transform& canvas, UIMain& main) {
@@ -163,11 +181,20 @@ std::function<void()> showStrip(UIMain& main, VectorGrid& sheet) {
     };
 }
 
+// The sheet stands upright facing the camera, so the table scenes' steep lights would leave its lower
+// slopes dull: the key comes from the upper left in front, a pink fill from the lower right lifts the
+// dents' shaded sides, and a light from behind makes the thin dent walls glow through.
+void addSheetLights(platform::Scene& scene) {
+    table::addLight(scene, "Key Light", {28.0f, 22.0f, 0.0f}, {1.0f, 0.98f, 0.95f, 1.0f}, 0.6f);
+    table::addLight(scene, "Fill Light", {-18.0f, -30.0f, 0.0f}, {1.0f, 0.86f, 0.95f, 1.0f}, 0.25f);
+    table::addLight(scene, "Rim Light", {15.0f, 170.0f, 0.0f}, {1.0f, 0.92f, 1.0f, 1.0f}, 0.3f);
+}
+
 } // namespace
 
 void buildSlimeSimulator(platform::Scene& scene) {
     table::makeMainCamera(scene, kCameraPosition, 0.0f, kCameraFieldOfView, kBackground);
-    table::addTableLights(scene);
+    addSheetLights(scene);
 
     GameObject* activity = scene.createObject("activity");
     VectorGrid& sheet = buildSheet(scene, activity->transform());

@@ -325,7 +325,7 @@ void VectorGrid::AddGridForce(Vector3 current, Vector3 previous, float force, fl
     ensureBuilt();
     const Vector3 c = transform().inverseTransformPoint(current);
     const Vector3 p = transform().inverseTransformPoint(previous);
-    sheet_.push(c, p, force, radius, color, hasColor, platform::Time::time());
+    sheet_.push(c, p, force, radius, color, hasColor, platform::Time::time(), m_PushFalloff);
 }
 
 void VectorGrid::AddGridColor(Vector3 position, float /*force*/, float radius, Color color) {

@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SlimeSurface.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
@@ -43,13 +44,24 @@ platform::MaterialPtr pieceMaterial() {
 }
 
 platform::MaterialPtr sheetMaterial() {
-    auto material = platform::makeMaterial("food", platform::ShaderKind::Lit);
+    // Pearl: a warm white jelly with a faint pastel sheen (bands, times the slime's own colour, so a coloured
+    // slime keeps its colour), a lilac edge where the dents turn away and fine pearly glitter.
+    auto material = platform::makeMaterial("food", platform::ShaderKind::Slime);
     material->setMainTexture("Textures/food");
     material->setMainTextureScale({2, 2});
-    // Wet and glossy: a strong highlight, tight, and a light rim.
-    material->setFloat("_Specular", 0.6f);
-    material->setFloat("_Shininess", 28.0f);
-    material->setFloat("_Rim", 0.35f);
+    platform::applySlimeSurface(*material, {.color = {1.0f, 0.95f, 0.98f, 1.0f},
+                                            .specular = 0.35f,
+                                            .shininess = 24.0f,
+                                            .sharpSpecular = 0.9f,
+                                            .sharpShininess = 220.0f,
+                                            .rim = 0.3f,
+                                            .edgeColor = {0.86f, 0.78f, 1.0f, 1.0f},
+                                            .translucency = 0.5f,
+                                            .glitter = 0.2f,
+                                            .glitterDensity = 10.0f,
+                                            .glitterColor = {1.0f, 0.9f, 0.97f, 1.0f},
+                                            .bands = 0.15f,
+                                            .bandScale = 0.6f});
     return material;
 }
 

@@ -12,7 +12,7 @@
 //                               the sheet tints with Global::COLOR_EFFECT
 //   Textures/food               the sheet's surface: near white with soft bubbles, so the sheet's own
 //                               point colours show through
-//   Materials/food              the sheet's material: lit, glossy, with Textures/food
+//   Materials/food              the sheet's material: the wet slime shader in pearl white, with Textures/food
 //   Prefabs/CellModified        a strip entry (below)
 //   Prefabs/Effect              one decoration piece: a small quad facing -z (toward a camera looking
 //                               along +z) with a particle material, "_TintColor" and "_MainTex" to set
