@@ -48,11 +48,11 @@ struct LookRun {
 };
 
 const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960}};
+    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},     {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},   {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960},  {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960},  {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},    {"look_simulator", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -120,6 +120,11 @@ constexpr Rgb kCrunchWall{245, 234, 232};
 constexpr Rgb kTableWood{255, 234, 185};
 // The top of the slime in scenes 7 and 8, clear of the slime player's toys.
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeTop{130, 390, 410, 600};
+// Scene 6's screens: the sky, leaf and sea buttons and the lilac of a closed tab.
+constexpr Rgb kSkyButton{89, 204, 230};
+constexpr Rgb kForestButton{153, 230, 140};
+constexpr Rgb kWavesButton{166, 217, 255};
+constexpr Rgb kTabLilac{224, 214, 255};
 
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table = {
@@ -189,6 +194,23 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
+        // The simulator's screens: the bar that opens them; the creation screen's preview ring, its open tab
+        // in pink beside a lilac one, its white card and green Done; the quit dialog; the ASMR card and
+        // title plate in white with the sky gallery button; the sound screen's four picture buttons.
+        {"simulator_screens.png", {{100, 820, kUnicorn}, {270, 820, kSkyButton}, {440, 820, kSun}}},
+        {"simulator_create.png",
+         {{270, 170, kCardWhite},
+          {35, 640, kUnicorn},
+          {150, 640, kTabLilac},
+          {480, 760, kGoGreen},
+          {270, 720, kCardWhite}}},
+        {"simulator_create_tried.png", {{270, 170, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
+        {"simulator_create_sound.png", {}},
+        {"simulator_create_quit.png", {{270, 330, kCardWhite}, {140, 560, kGoGreen}, {400, 560, kSun}}},
+        {"simulator_asmr.png", {{270, 745, kCardWhite}, {170, 60, kCardWhite}, {400, 790, kSkyButton}}},
+        {"simulator_asmr_painted.png", {}},
+        {"simulator_sound.png",
+         {{35, 750, kSkyButton}, {160, 750, kForestButton}, {290, 750, kWavesButton}, {420, 750, kSun}}},
     };
     return table;
 }
