@@ -80,14 +80,25 @@ Found checkText(const Command& c, const platform::Engine& engine) {
     return quote(c.target.name) + " shows " + quote(*text);
 }
 
-Found checkVolume(const Command& c, const platform::Engine& engine) {
+// The audio source on the named object, or what stands in the way in `problem`.
+const platform::AudioSource* sourceOf(const Command& c, const platform::Engine& engine, std::string& problem) {
     platform::GameObject* o = findPreferActive(engine, c.target.name);
     if (o == nullptr) {
-        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+        problem = "no object " + quote(c.target.name) + " is in the loaded scenes";
+        return nullptr;
     }
     const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
     if (source == nullptr) {
-        return quote(c.target.name) + " has no audio source";
+        problem = quote(c.target.name) + " has no audio source";
+    }
+    return source;
+}
+
+Found checkVolume(const Command& c, const platform::Engine& engine) {
+    std::string problem;
+    const platform::AudioSource* source = sourceOf(c, engine, problem);
+    if (source == nullptr) {
+        return problem;
     }
     if (std::abs(source->volume() - c.volume) <= 1e-3) {
         return std::nullopt;
@@ -98,13 +109,10 @@ Found checkVolume(const Command& c, const platform::Engine& engine) {
 }
 
 Found checkPlaying(const Command& c, const platform::Engine& engine, bool want) {
-    platform::GameObject* o = findPreferActive(engine, c.target.name);
-    if (o == nullptr) {
-        return "no object " + quote(c.target.name) + " is in the loaded scenes";
-    }
-    const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
+    std::string problem;
+    const platform::AudioSource* source = sourceOf(c, engine, problem);
     if (source == nullptr) {
-        return quote(c.target.name) + " has no audio source";
+        return problem;
     }
     if (source->isPlaying() == want) {
         return std::nullopt;

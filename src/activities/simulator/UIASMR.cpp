@@ -24,17 +24,11 @@ constexpr int kSheetPictureSize = 512;
 } // namespace
 
 void UIASMR::show() {
-    gameObject().setActive(true);
-    if (UIMain* m = platform::required(m_main, "UIASMR.m_main")) {
-        m->setState(UI_STATE::ASMR);
-    }
+    detail::showScreen(gameObject(), m_main, UI_STATE::ASMR, "UIASMR.m_main");
 }
 
 void UIASMR::hide() {
-    gameObject().setActive(false);
-    if (onClosed) {
-        onClosed();
-    }
+    detail::hideScreen(gameObject(), onClosed);
 }
 
 void UIASMR::onEnable() {

@@ -59,17 +59,11 @@ void setText(const platform::Ref<platform::Text>& text, std::string_view value, 
 } // namespace
 
 void UICreate::show() {
-    gameObject().setActive(true);
-    if (UIMain* m = platform::required(m_main, "UICreate.m_main")) {
-        m->setState(UI_STATE::CREATE);
-    }
+    detail::showScreen(gameObject(), m_main, UI_STATE::CREATE, "UICreate.m_main");
 }
 
 void UICreate::hide() {
-    gameObject().setActive(false);
-    if (onClosed) {
-        onClosed();
-    }
+    detail::hideScreen(gameObject(), onClosed);
 }
 
 void UICreate::onEnable() {

@@ -1,6 +1,7 @@
 #include "activities/simulator/UISound.h"
 
 #include "activities/simulator/UIMain.h"
+#include "activities/simulator/detail/ScreenParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -15,19 +16,11 @@ void UISound::start() {
 }
 
 void UISound::show() {
-    gameObject().setActive(true);
-    if (UIMain* m = m_main.get()) {
-        m->setState(UI_STATE::SOUND);
-    } else {
-        platform::Log::error("Missing reference: UISound.m_main");
-    }
+    detail::showScreen(gameObject(), m_main, UI_STATE::SOUND, "UISound.m_main");
 }
 
 void UISound::hide() {
-    gameObject().setActive(false);
-    if (onClosed) {
-        onClosed();
-    }
+    detail::hideScreen(gameObject(), onClosed);
 }
 
 void UISound::onPlayRain() {

@@ -12,6 +12,21 @@
 
 namespace slime::detail {
 
+void showScreen(platform::GameObject& screen, const platform::Ref<UIMain>& main, UI_STATE state,
+                std::string_view field) {
+    screen.setActive(true);
+    if (UIMain* m = platform::required(main, field)) {
+        m->setState(state);
+    }
+}
+
+void hideScreen(platform::GameObject& screen, const std::function<void()>& closed) {
+    screen.setActive(false);
+    if (closed) {
+        closed();
+    }
+}
+
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown, std::string_view field) {
     if (platform::GameObject* o = platform::required(object, field)) {
         o->setActive(shown);

@@ -4,9 +4,11 @@
 // objects, marking the chosen one of a row of thumbnails, and reaching UIMain's sheet. A missing
 // reference is a scene error: one error line naming the field, and the step is skipped.
 
+#include "activities/simulator/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -15,12 +17,17 @@ class Image;
 }
 
 namespace slime {
-class UIMain;
 class VectorGrid;
 } // namespace slime
 
 namespace slime::detail {
 
+/// A screen's show(): activates the screen's object (its showing's steps run in onEnable), then sets
+/// UIMain's state; a missing UIMain logs "Missing reference: FIELD".
+void showScreen(platform::GameObject& screen, const platform::Ref<UIMain>& main, UI_STATE state,
+                std::string_view field);
+/// A screen's hide(): deactivates the screen's object, then calls `closed` when set.
+void hideScreen(platform::GameObject& screen, const std::function<void()>& closed);
 /// Sets the object active or inactive; a missing one logs "Missing reference: FIELD".
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown, std::string_view field);
 /// The thumbnail at `chosen` drawn at `chosenScale` times its size, the others at 1; a negative index
