@@ -34,6 +34,9 @@ void UIASMR::hide() {
 void UIASMR::onEnable() {
     onClickImage(0);
     detail::setShown(m_dlgComplete, false, "UIASMR.m_dlgComplete");
+    // A save cut short by the screen closing in its frame (the routine stops with the object) would
+    // otherwise leave the buttons hidden for good.
+    detail::setShown(m_objRoot, true, "UIASMR.m_objRoot");
 }
 
 void UIASMR::coverSheet(VectorGrid& sheet, const platform::TexturePtr& texture) {

@@ -6,7 +6,8 @@
 // one from the device gallery; the save button writes a screenshot of the sheet into the gallery.
 //
 // Showing: show() activates the screen's object and sets UIMain's state to ASMR; every time the object
-// becomes active (onEnable) picture 0 goes on the sheet and the saved dialog hides. hide() deactivates
+// becomes active (onEnable) picture 0 goes on the sheet, the saved dialog hides and the screen's UI
+// shows (a save cut short by closing the screen in its frame left it hidden). hide() deactivates
 // it and then calls onClosed, through which the scene brings up the screen that follows.
 //
 // A picture (one of the three, or a gallery pick) removes the decoration, sets the delay after release

@@ -376,6 +376,13 @@ TEST_F(SimulatorScreensTest, ASaveThatCannotCaptureSaysNothingWasSaved) {
     EXPECT_FALSE(asmr.m_dlgComplete->activeSelf());
     EXPECT_TRUE(Log::hasLine("nothing is saved"));
     EXPECT_FALSE(std::filesystem::exists(platform::Gallery::picturesFolder() / "ASMR"));
+
+    // Closed in the frame of the press, the save never ends; the next showing brings the buttons back.
+    asmr.onClickSave();
+    asmr.hide();
+    frames(1);
+    asmr.show();
+    EXPECT_TRUE(asmr.m_objRoot->activeSelf());
 }
 
 TEST_F(SimulatorScreensTest, EachAmbientLoopPlaysOnTheScreensSourceUntilTheScreenCloses) {
