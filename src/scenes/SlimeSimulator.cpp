@@ -3,6 +3,7 @@
 #include "activities/simulator/Global.h"
 #include "activities/simulator/ResMgr.h"
 #include "activities/simulator/UIMain.h"
+#include "activities/simulator/UISimulator.h"
 #include "activities/simulator/UISplash.h"
 #include "activities/simulator/VectorGrid.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
+#include "scenes/SimulatorStripScreen.h"
 
 #include <array>
 #include <string>
@@ -64,22 +66,6 @@ constexpr float kCardWidth = 900.0f;
 constexpr float kCardHeight = 300.0f;
 constexpr float kCardPitch = 340.0f;
 
-// What the simulator screen does when a slime is chosen: its colour, sound, delay and feel, its
-// material and decoration, and the sheet reset to its colour.
-void applySlime(UIMain& main, VectorGrid& sheet, const SlimeInfo& slime) {
-    const Color color = Color::parse(slime.m_strColor).value_or(Color::white());
-    main.m_color = color;
-    if (const platform::AudioClipPtr clip = ResMgr::loadSound(slime.m_strSound)) {
-        main.setAudio(clip);
-    }
-    main.m_fReadyDelay = slime.m_fDelay;
-    sheet.m_RestDistanceScalar = slime.m_fRestDistanceScalar;
-    sheet.m_VelocityDamping = slime.m_fVelocityDamping;
-    sheet.ChangeMaterial(slime.m_strMaterial);
-    sheet.SetEffect(slime.m_nEffect, true);
-    sheet.Reset(color);
-}
-
 VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     const SlimeInfo first = Global::defaultSlimes().m_slimeList.front();
     GameObject* object = scene.createObject("VectorGrid", &root);
@@ -126,7 +112,7 @@ UIMain& buildController(platform::Scene& scene, Transform& root) {
     return *main;
 }
 
-UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
+UISplash& buildIntro(Transform& canvas, UIMain& main, UISimulator& strip) {
     platform::Image& panel = ui::makeImage(canvas, "intro", RectDef::stretch(), style::panel(style::kBackground));
     auto* splash = panel.gameObject().addComponent<UISplash>();
     splash->m_mainUI = &main;
@@ -155,17 +141,11 @@ UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
                                             style::button(style::kGo, "Next", 64));
     next.onClick.bind(splash, &UISplash::onNext);
     splash->m_btnNext = &next;
-    // With the other screens still to come, the intro leads straight onto the sheet as the simulator
-    // screen shows it: the first saved slime, touches push and sound.
-    UIMain* mainPtr = &main;
-    VectorGrid* sheetPtr = &sheet;
-    splash->onClosed = [mainPtr, sheetPtr] {
-        if (Global::m_slimeData.m_slimeList.empty()) {
-            platform::Log::error("Slime simulator: no saved slime to put on the sheet");
-        } else {
-            applySlime(*mainPtr, *sheetPtr, Global::m_slimeData.m_slimeList.front());
+    // The intro leads to the strip screen, which puts the first saved slime on the sheet.
+    splash->onClosed = [screen = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = screen.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
         }
-        mainPtr->setState(UI_STATE::SIMULATOR);
     };
     return *splash;
 }
@@ -186,11 +166,16 @@ void buildSlimeSimulator(platform::Scene& scene) {
     addSheetLights(scene);
 
     GameObject* activity = scene.createObject("activity");
-    VectorGrid& sheet = buildSheet(scene, activity->transform());
+    buildSheet(scene, activity->transform());
     UIMain& main = buildController(scene, activity->transform());
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
-    UISplash& intro = buildIntro(canvas.transform(), main, sheet);
+    // The simulator's screens. The strip screen's buttons open the others through
+    // UISimulator::showScreen: a screen plugs in by putting its root object into its slot
+    // (m_objCreate, m_objASMR, m_objSound) and binding its way back to UISimulator::onClickBack.
+    UISimulator& strip = buildStripScreen(canvas.transform(), main);
+
+    UISplash& intro = buildIntro(canvas.transform(), main, strip);
     const ActivityChrome chrome = buildActivityChrome(scene, canvas, *activity);
     // The intro's time runs once the loading screen is gone.
     if (chrome.loader != nullptr) {
