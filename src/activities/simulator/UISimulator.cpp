@@ -48,11 +48,7 @@ void UISimulator::onEnable() {
             button->setActive(screenObject(state) != nullptr);
         }
     }
-    for (const platform::Ref<platform::GameObject>& panel : m_choosingPanels) {
-        if (platform::GameObject* object = panel.get()) {
-            object->setActive(true);
-        }
-    }
+    showChoosingPanels();
     loadCell();
     onClickFood(0);
 }
@@ -232,6 +228,10 @@ void UISimulator::onClickBack() {
 
 void UISimulator::onClickSlimes() {
     clickFeedback();
+    showChoosingPanels();
+}
+
+void UISimulator::showChoosingPanels() {
     for (const platform::Ref<platform::GameObject>& panel : m_choosingPanels) {
         if (platform::GameObject* object = panel.get()) {
             object->setActive(true);

@@ -88,6 +88,7 @@ protected:
 
 private:
     platform::GameObject* screenObject(UI_STATE state) const;
+    void showChoosingPanels();
     void clearCells();
 };
 
