@@ -187,16 +187,6 @@ UISound& buildSoundScreen(platform::Transform& canvas, UIMain& main) {
     return *sound;
 }
 
-// A screen's show(), reached through a weak reference.
-template <class Screen>
-std::function<void()> showOf(Screen* screen) {
-    return [ref = platform::Ref<Screen>(screen)] {
-        if (Screen* s = ref.get()) {
-            s->show();
-        }
-    };
-}
-
 } // namespace
 
 void SimulatorScreens::setOnClosed(const std::function<void()>& closed) const {
@@ -211,37 +201,6 @@ SimulatorScreens buildSimulatorScreens(platform::Transform& canvas, UIMain& main
     screens.asmr = &buildASMRScreen(canvas, main);
     screens.sound = &buildSoundScreen(canvas, main);
     return screens;
-}
-
-platform::GameObject& buildScreenOpeners(platform::Transform& canvas, const SimulatorScreens& screens) {
-    platform::Transform& safe = style::safeArea(canvas, "simscreenssafearea");
-    platform::RectTransform& bar = ui::makeRect(safe, "simscreens", RectDef::at({0.5f, 0}, {1040, 220}));
-    platform::GameObject* barObject = &bar.gameObject();
-    struct Opener {
-        const char* name;
-        const char* label;
-        Color colour;
-        std::function<void()> open;
-    };
-    const std::array<Opener, 3> openers = {{
-        {"openCreate", "Create", style::kUnicorn, showOf(screens.create)},
-        {"openASMR", "ASMR", style::kRainbow, showOf(screens.asmr)},
-        {"openSound", "Sounds", style::kSun, showOf(screens.sound)},
-    }};
-    for (std::size_t i = 0; i < openers.size(); ++i) {
-        platform::Button& button = view::feedbackButton(
-            bar.transform(), openers[i].name, RectDef::at({0, 0.5f}, {320, 200}, {20 + 340 * static_cast<float>(i), 0}),
-            style::button(openers[i].colour, openers[i].label, 60));
-        const platform::Ref<platform::GameObject> barRef = barObject;
-        button.onClick.addListener([barRef, open = openers[i].open] {
-            if (platform::GameObject* b = barRef.get()) {
-                b->setActive(false);
-            }
-            open();
-        });
-    }
-    barObject->setActive(false);
-    return *barObject;
 }
 
 } // namespace slime

@@ -5,6 +5,7 @@
 #include "activities/simulator/UIASMR.h"
 #include "activities/simulator/UICreate.h"
 #include "activities/simulator/UIMain.h"
+#include "activities/simulator/UISimulator.h"
 #include "activities/simulator/UISound.h"
 #include "activities/simulator/UISplash.h"
 #include "activities/simulator/VectorGrid.h"
@@ -19,9 +20,9 @@
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
 #include "scenes/SimulatorScreens.h"
+#include "scenes/SimulatorStripScreen.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace slime {
@@ -69,22 +70,6 @@ constexpr float kCardWidth = 900.0f;
 constexpr float kCardHeight = 300.0f;
 constexpr float kCardPitch = 340.0f;
 
-// What the simulator screen does when a slime is chosen: its colour, sound, delay and feel, its
-// material and decoration, and the sheet reset to its colour.
-void applySlime(UIMain& main, VectorGrid& sheet, const SlimeInfo& slime) {
-    const Color color = Color::parse(slime.m_strColor).value_or(Color::white());
-    main.m_color = color;
-    if (const platform::AudioClipPtr clip = ResMgr::loadSound(slime.m_strSound)) {
-        main.setAudio(clip);
-    }
-    main.m_fReadyDelay = slime.m_fDelay;
-    sheet.m_RestDistanceScalar = slime.m_fRestDistanceScalar;
-    sheet.m_VelocityDamping = slime.m_fVelocityDamping;
-    sheet.ChangeMaterial(slime.m_strMaterial);
-    sheet.SetEffect(slime.m_nEffect, true);
-    sheet.Reset(color);
-}
-
 VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     const SlimeInfo first = Global::defaultSlimes().m_slimeList.front();
     GameObject* object = scene.createObject("VectorGrid", &root);
@@ -131,7 +116,7 @@ UIMain& buildController(platform::Scene& scene, Transform& root) {
     return *main;
 }
 
-UISplash& buildIntro(Transform& canvas, UIMain& main) {
+UISplash& buildIntro(Transform& canvas, UIMain& main, UISimulator& strip) {
     platform::Image& panel = ui::makeImage(canvas, "intro", RectDef::stretch(), style::panel(style::kBackground));
     auto* splash = panel.gameObject().addComponent<UISplash>();
     splash->m_mainUI = &main;
@@ -160,25 +145,13 @@ UISplash& buildIntro(Transform& canvas, UIMain& main) {
                                             style::button(style::kGo, "Next", 64));
     next.onClick.bind(splash, &UISplash::onNext);
     splash->m_btnNext = &next;
-    return *splash;
-}
-
-// The way onto the sheet as the simulator screen shows it, after the intro and after every other
-// screen: the first saved slime, touches push and sound.
-std::function<void()> showStrip(UIMain& main, VectorGrid& sheet) {
-    return [mainRef = platform::Ref<UIMain>(&main), sheetRef = platform::Ref<VectorGrid>(&sheet)] {
-        UIMain* m = mainRef.get();
-        VectorGrid* grid = sheetRef.get();
-        if (m == nullptr || grid == nullptr) {
-            return;
+    // The intro leads to the strip screen, which puts the first saved slime on the sheet.
+    splash->onClosed = [screen = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = screen.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
         }
-        if (Global::m_slimeData.m_slimeList.empty()) {
-            platform::Log::error("Slime simulator: no saved slime to put on the sheet");
-        } else {
-            applySlime(*m, *grid, Global::m_slimeData.m_slimeList.front());
-        }
-        m->setState(UI_STATE::SIMULATOR);
     };
+    return *splash;
 }
 
 // The sheet stands upright facing the camera, so the table scenes' steep lights would leave its lower
@@ -197,25 +170,27 @@ void buildSlimeSimulator(platform::Scene& scene) {
     addSheetLights(scene);
 
     GameObject* activity = scene.createObject("activity");
-    VectorGrid& sheet = buildSheet(scene, activity->transform());
+    buildSheet(scene, activity->transform());
     UIMain& main = buildController(scene, activity->transform());
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
-    const std::function<void()> toStrip = showStrip(main, sheet);
-
-    // The creation, ASMR and sound screens, and the bar that opens them on the sheet's screen.
+    // The simulator's screens. The strip screen's buttons open the others through
+    // UISimulator::showScreen: a screen plugs in by putting its root object into its slot
+    // (m_objCreate, m_objASMR, m_objSound) and binding its way back to UISimulator::onClickBack.
+    UISimulator& strip = buildStripScreen(canvas.transform(), main);
+    // The creation, ASMR and sound screens in their slots. Their close buttons give the click
+    // feedback themselves, so their way back is the strip's showing without onClickBack's feedback.
     const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
-    platform::GameObject& openers = buildScreenOpeners(canvas.transform(), screens);
-    const std::function<void()> backToStrip = [toStrip, bar = platform::Ref<GameObject>(&openers)] {
-        toStrip();
-        if (GameObject* b = bar.get()) {
-            b->setActive(true);
+    strip.m_objCreate = &screens.create->gameObject();
+    strip.m_objASMR = &screens.asmr->gameObject();
+    strip.m_objSound = &screens.sound->gameObject();
+    screens.setOnClosed([back = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = back.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
         }
-    };
-    screens.setOnClosed(backToStrip);
+    });
 
-    UISplash& intro = buildIntro(canvas.transform(), main);
-    intro.onClosed = backToStrip;
+    UISplash& intro = buildIntro(canvas.transform(), main, strip);
     const ActivityChrome chrome = buildActivityChrome(scene, canvas, *activity);
     // The intro's time runs once the loading screen is gone.
     if (chrome.loader != nullptr) {

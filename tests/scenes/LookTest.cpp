@@ -118,6 +118,14 @@ constexpr Rgb kBannerStrip{255, 204, 71};
 // Scene 8: its peach wall and the light wood in front of the slime.
 constexpr Rgb kCrunchWall{245, 234, 232};
 constexpr Rgb kTableWood{255, 234, 185};
+// Scene 6's strip screen and its blue putty slime (rows from the top): the cells' tinted pictures, the
+// veil over the pink first slime, the sheet away from the finger and in the middle, flat and dented.
+constexpr Rgb kStripPink{231, 39, 146};
+constexpr Rgb kStripBlue{90, 136, 201};
+constexpr Rgb kVeil{240, 159, 204};
+constexpr Rgb kBlueSheet{107, 124, 180};
+constexpr Rgb kBlueSheetMiddle{121, 137, 195};
+constexpr Rgb kBlueDent{128, 145, 203};
 // The top of the slime in scenes 7 and 8, clear of the slime player's toys.
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeTop{130, 390, 410, 600};
 // Scene 6's screens: the sky, leaf and sea buttons and the lilac of a closed tab.
@@ -194,10 +202,18 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
-        // The simulator's screens: the bar that opens them; the creation screen's preview ring, its open tab
-        // in pink beside a lilac one, its white card and green Done; the quit dialog; the ASMR card and
-        // title plate in white with the sky gallery button; the sound screen's four picture buttons.
-        {"simulator_screens.png", {{100, 820, kUnicorn}, {270, 820, kSkyButton}, {440, 820, kSun}}},
+        // The simulator: the intro's cards; the strip screen (the card with "Pick a slime!", the cells'
+        // pictures tinted pink and blue, the yellow quiet switch, the pink veil over the pink slime); the
+        // blue putty slime on the sheet; held pressed, its dent's middle; after the lift, the same dent.
+        {"simulator/intro.png", {{80, 200, kCardWhite}, {30, 650, kMenuPink}, {160, 760, kGoGreen}}},
+        {"simulator/strip.png",
+         {{270, 660, kCardWhite}, {97, 770, kStripPink}, {237, 770, kStripBlue}, {500, 190, kSun}, {60, 500, kVeil}}},
+        {"simulator/blue.png", {{420, 600, kBlueSheet}, {270, 440, kBlueSheetMiddle}}},
+        {"simulator/pressed.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
+        {"simulator/putty.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
+        // The simulator's other screens: the creation screen's preview ring, its open tab in pink beside a
+        // lilac one, its white card and green Done; the quit dialog; the ASMR card and title plate in
+        // white with the sky gallery button; the sound screen's four picture buttons.
         {"simulator_create.png",
          {{270, 170, kCardWhite},
           {35, 640, kUnicorn},
@@ -478,6 +494,20 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LT(bluePaint(*cleared), 50) << "blue left after clear-all";
         const Change left = changeBetween(*still, *cleared, 270, 470, 140, kPainterWorld);
         EXPECT_LT(left.pixels, 400) << "the cleared slime differs from the unpainted one: " << describe(left);
+    }
+    {
+        // The putty slime: a press dents it around the finger, and the dent stays after the lift.
+        SCOPED_TRACE("simulator putty");
+        const fs::path look = work / "scenario-data" / "look" / "simulator";
+        const Surface flat = loadRgba(look / "blue.png");
+        const Surface pressed = loadRgba(look / "pressed.png");
+        const Surface kept = loadRgba(look / "putty.png");
+        ASSERT_TRUE(flat && pressed && kept) << IMG_GetError();
+        const Change dent = changeBetween(*flat, *pressed, 270, 440, 200);
+        EXPECT_GE(dent.pixels, 5000) << "no dent shows: " << describe(dent);
+        EXPECT_GE(dent.nearShare, 0.8) << "the change is not under the finger: " << describe(dent);
+        const Change lift = changeBetween(*pressed, *kept, 270, 440, 200);
+        EXPECT_LT(lift.pixels, dent.pixels / 10) << "the putty springs back: " << describe(lift);
     }
     fs::remove_all(work);
 }

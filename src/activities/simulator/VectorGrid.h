@@ -170,6 +170,7 @@ private:
     void buildMesh();
     void updateMesh();
     void placePieces();
+    void followSheet(platform::GameObject& root) const;
     detail::SheetFrame frameSettings() const;
 
     detail::SpringSheet sheet_;

@@ -21,7 +21,8 @@
 //   Textures/asmr0 .. 2 and the screens' pictures sim/...: ScreenPictures.h
 //
 // A strip entry is a 100 x 100 UI element anchored at its top-left corner: the root "CellModified" has
-// a rounded panel image and a Button; its children are "Thumb" (the slime's picture, inset, keeping its
+// a clear image that takes the tap and a Button whose target graphic is its child "Frame" (a rounded
+// panel 4 units inside, so neighbouring cells stand apart); its other children are "Thumb" (the slime's picture, inset, keeping its
 // shape, not a ray-cast target) and "ThumbEffect" (the decoration picture in the lower right corner,
 // inactive until a slime with a decoration shows it). The strip's Cell behaviour is added by whoever
 // registers the game's own "CellModified" over this one (buildCellView builds the view for that).
