@@ -215,12 +215,12 @@ const std::vector<Shot>& shots() {
         // lilac one, its white card and green Done; the quit dialog; the ASMR card and title plate in
         // white with the sky gallery button; the sound screen's four picture buttons.
         {"simulator_create.png",
-         {{270, 170, kCardWhite},
+         {{270, 155, kCardWhite},
           {35, 640, kUnicorn},
           {150, 640, kTabLilac},
-          {480, 760, kGoGreen},
-          {270, 720, kCardWhite}}},
-        {"simulator_create_tried.png", {{270, 170, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
+          {470, 800, kGoGreen},
+          {270, 845, kCardWhite}}},
+        {"simulator_create_tried.png", {{270, 155, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
         {"simulator_create_sound.png", {}},
         {"simulator_create_quit.png", {{270, 330, kCardWhite}, {140, 560, kGoGreen}, {400, 560, kSun}}},
         {"simulator_asmr.png", {{270, 745, kCardWhite}, {170, 60, kCardWhite}, {400, 790, kSkyButton}}},
