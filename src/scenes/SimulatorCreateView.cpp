@@ -34,7 +34,7 @@ constexpr Color kTab{0.88f, 0.84f, 1.0f, 1.0f};
 constexpr Color kThumbPanel{0.95f, 0.92f, 1.0f, 1.0f};
 constexpr float kThumb = 192.0f;
 constexpr float kThumbPitch = 210.0f;
-constexpr float kListWidth = 760.0f;
+constexpr float kListWidth = 660.0f;
 constexpr float kListHeight = 250.0f;
 
 // Lays the preview frame over the circle UIMain tests: the ring around it and the see-through rects that
@@ -207,7 +207,7 @@ void buildOptionLists(platform::Transform& card, UICreate& create) {
     create.m_preText = &neighbourName(prev, "soundPrevName");
     create.m_nextText = &neighbourName(next, "soundNextName");
     platform::Text& current =
-        ui::makeText(row, "soundName", RectDef::centered({350, 200}), style::text("Bubble Slime", 56, true));
+        ui::makeText(row, "soundName", RectDef::centered({260, 200}), style::text("Bubble Slime", 56, true));
     current.bestFit = true;
     current.maxFontSize = 56;
     create.m_curText = &current;
@@ -221,7 +221,7 @@ void buildTabs(platform::Transform& card, UICreate& create) {
                                                                    &create.m_btnEffect, &create.m_btnSound};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         platform::Button& tab = feedbackButton(card, tabs[i].first,
-                                               RectDef::at({0, 1}, {245, 192}, {15 + 255 * static_cast<float>(i), -16}),
+                                               RectDef::at({0, 1}, {222, 192}, {12 + 230 * static_cast<float>(i), -16}),
                                                style::button(Color::white(), tabs[i].second, 42));
         // The open tab is the one that cannot be pressed: it shows in the screen's pink, the others lilac.
         tab.colors.normalColor = kTab;
@@ -271,9 +271,9 @@ UICreate& buildCreateScreen(platform::Transform& canvas, UIMain& main) {
     platform::Transform& card = makeBottomCard(screen, "createpanel", 540);
     buildTabs(card, *create);
     create->m_txtContent =
-        &ui::makeText(card, "createhint", RectDef::at({0, 1}, {1000, 56}, {20, -212}), style::text("", 36));
+        &ui::makeText(card, "createhint", RectDef::at({0, 1}, {900, 56}, {20, -212}), style::text("", 36));
     buildOptionLists(card, *create);
-    platform::Button& done = pictureButton(card, "createDone", RectDef::at({1, 0}, {230, 250}, {-20, 16}),
+    platform::Button& done = pictureButton(card, "createDone", RectDef::at({1, 0}, {230, 250}, {-15, 16}),
                                            assets::sprites::kCheck, style::kGo, "Done");
 
     platform::Button* save = nullptr;

@@ -24,6 +24,11 @@ namespace style = menu_style;
 
 namespace simulator_view {
 
+namespace {
+// The bottom cards fit the narrowest canvas of a tall phone (540 x 1200 shows 966 units across).
+constexpr float kCardWidth = 940.0f;
+} // namespace
+
 platform::Transform& makeScreen(platform::Transform& canvas, std::string name) {
     return ui::makeRect(canvas, std::move(name), RectDef::stretch()).transform();
 }
@@ -67,7 +72,8 @@ platform::Button& makeCloseButton(platform::Transform& screen, std::string name)
 
 platform::Transform& makeBottomCard(platform::Transform& screen, std::string name, float height) {
     platform::Transform& safe = style::safeArea(screen, name + "safearea");
-    return ui::makeImage(safe, std::move(name), RectDef::at({0.5f, 0}, {1040, height}), style::panel(style::kCard))
+    return ui::makeImage(safe, std::move(name), RectDef::at({0.5f, 0}, {kCardWidth, height}),
+                         style::panel(style::kCard))
         .transform();
 }
 
@@ -108,13 +114,17 @@ UIASMR& buildASMRScreen(platform::Transform& canvas, UIMain& main) {
     view::makeTitle(root, "asmrtitle", "Finger painting!");
     view::makeCloseButton(root, "asmrclose").onClick.bind(asmr, &UIASMR::hide);
 
-    platform::Transform& card = view::makeBottomCard(root, "asmrpanel", 260);
-    constexpr float kPitch = 200.0f;
+    // The four pictures to paint over (three of the game's, one from the gallery) in a row, the save
+    // button wide under them.
+    platform::Transform& card = view::makeBottomCard(root, "asmrpanel", 450);
+    constexpr float kPitch = 225.0f;
+    const auto topRow = [](int i) {
+        return RectDef::at({0, 1}, {192, 192}, {30 + kPitch * static_cast<float>(i), -24});
+    };
     for (int i = 0; i < UIASMR::kPictureCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        const float x = 25.0f + kPitch * static_cast<float>(i);
-        platform::Button& picture = view::feedbackButton(
-            card, "asmrPicture" + n, RectDef::at({0, 0.5f}, {192, 192}, {x, 0}), style::button(Color::white(), ""));
+        platform::Button& picture =
+            view::feedbackButton(card, "asmrPicture" + n, topRow(i), style::button(Color::white(), ""));
         ui::makeImage(picture.transform(), "asmrPicture" + n + " picture", RectDef::stretch(16, 22, 16, 16),
                       {.sprite = "Textures/asmr" + std::to_string(i), .raycastTarget = false});
         picture.onClick.bind(asmr, &UIASMR::onClickImage, i);
@@ -126,16 +136,16 @@ UIASMR& buildASMRScreen(platform::Transform& canvas, UIMain& main) {
                            .raycastTarget = false});
         asmr->m_thumbSel[static_cast<std::size_t>(i)] = &mark;
     }
-    platform::Button& gallery =
-        view::pictureButton(card, "asmrGallery", RectDef::at({0, 0.5f}, {192, 192}, {25 + kPitch * 3, 0}),
-                            "sim/gallery", style::kRainbow, "Photos");
+    platform::Button& gallery = view::pictureButton(card, "asmrGallery", topRow(UIASMR::kPictureCount), "sim/gallery",
+                                                    style::kRainbow, "Photos");
     gallery.onClick.bind(asmr, &UIASMR::onClickGallery);
     if (platform::Transform* picture = gallery.transform().find("asmrGallery picture")) {
         asmr->m_image = picture->gameObject().getComponent<platform::Image>();
     }
-    view::pictureButton(card, "asmrSave", RectDef::at({0, 0.5f}, {192, 192}, {25 + kPitch * 4, 0}), "sim/save",
-                        style::kGo, "Save")
-        .onClick.bind(asmr, &UIASMR::onClickSave);
+    platform::Button& save = view::feedbackButton(card, "asmrSave", RectDef::at({0.5f, 0}, {480, 192}, {0, 24}),
+                                                  style::button(style::kGo, "Save", 64));
+    style::iconOnButton(save, "asmrSave icon", "sim/save", style::IconPlace::Left, 120, 40, Color::white());
+    save.onClick.bind(asmr, &UIASMR::onClickSave);
 
     platform::Button* ok = nullptr;
     platform::Button* none = nullptr;
@@ -179,7 +189,7 @@ UISound& buildSoundScreen(platform::Transform& canvas, UIMain& main) {
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const AmbientButton& b = buttons[i];
-        view::pictureButton(card, b.name, RectDef::at({0, 0.5f}, {235, 250}, {25 + 255 * static_cast<float>(i), 0}),
+        view::pictureButton(card, b.name, RectDef::at({0, 0.5f}, {215, 250}, {20 + 225 * static_cast<float>(i), 0}),
                             b.picture, b.colour, b.label)
             .onClick.bind(sound, b.play);
     }

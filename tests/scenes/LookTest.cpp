@@ -213,20 +213,21 @@ const std::vector<Shot>& shots() {
         {"simulator/putty.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
         // The simulator's other screens: the creation screen's preview ring, its open tab in pink beside a
         // lilac one, its white card and green Done; the quit dialog; the ASMR card and title plate in
-        // white with the sky gallery button; the sound screen's four picture buttons.
+        // white with the sky gallery button and the green save; the sound screen's four picture buttons.
         {"simulator_create.png",
          {{270, 155, kCardWhite},
-          {35, 640, kUnicorn},
-          {150, 640, kTabLilac},
+          {60, 640, kUnicorn},
+          {160, 640, kTabLilac},
           {470, 800, kGoGreen},
           {270, 845, kCardWhite}}},
-        {"simulator_create_tried.png", {{270, 155, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
+        {"simulator_create_tried.png", {{270, 155, kCardWhite}, {320, 640, kUnicorn}, {60, 640, kTabLilac}}},
         {"simulator_create_sound.png", {}},
         {"simulator_create_quit.png", {{270, 330, kCardWhite}, {140, 560, kGoGreen}, {400, 560, kSun}}},
-        {"simulator_asmr.png", {{270, 745, kCardWhite}, {170, 60, kCardWhite}, {400, 790, kSkyButton}}},
+        {"simulator_asmr.png",
+         {{270, 655, kCardWhite}, {170, 60, kCardWhite}, {436, 720, kSkyButton}, {360, 800, kGoGreen}}},
         {"simulator_asmr_painted.png", {}},
         {"simulator_sound.png",
-         {{35, 750, kSkyButton}, {160, 750, kForestButton}, {290, 750, kWavesButton}, {420, 750, kSun}}},
+         {{90, 740, kSkyButton}, {200, 740, kForestButton}, {315, 740, kWavesButton}, {430, 740, kSun}}},
     };
     return table;
 }

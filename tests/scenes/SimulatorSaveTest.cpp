@@ -74,7 +74,7 @@ TEST(SimulatorSave, TheASMRSaveWritesAPngOfTheSheetWithoutTheScreensButtons) {
     EXPECT_EQ(shot->height(), 960);
 
     // The stroke painted from (120, 440) to (420, 400) and on to (300, 580), counted from the top, is
-    // bright on the grey sheet; where the screen's white card lay (rows 745 to 850) the sheet shows.
+    // bright on the grey sheet; where the screen's white card lay (rows 650 to 850) the sheet shows.
     const float stroke = brightness(*shot, 200, 410, 340, 440);
     const float grey = brightness(*shot, 380, 650, 520, 700);
     EXPECT_GT(stroke, grey * 2.0f) << stroke << " against " << grey;
