@@ -2,8 +2,11 @@
 
 #include "activities/simulator/Global.h"
 #include "activities/simulator/ResMgr.h"
+#include "activities/simulator/UIASMR.h"
+#include "activities/simulator/UICreate.h"
 #include "activities/simulator/UIMain.h"
 #include "activities/simulator/UISimulator.h"
+#include "activities/simulator/UISound.h"
 #include "activities/simulator/UISplash.h"
 #include "activities/simulator/VectorGrid.h"
 #include "platform/audio/AudioSource.h"
@@ -16,6 +19,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
+#include "scenes/SimulatorScreens.h"
 #include "scenes/SimulatorStripScreen.h"
 
 #include <array>
@@ -171,9 +175,18 @@ void buildSlimeSimulator(platform::Scene& scene) {
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
     // The simulator's screens. The strip screen's buttons open the others through
-    // UISimulator::showScreen: a screen plugs in by putting its root object into its slot
-    // (m_objCreate, m_objASMR, m_objSound) and binding its way back to UISimulator::onClickBack.
+    // UISimulator::showScreen: each screen's root object goes into its slot (m_objCreate, m_objASMR,
+    // m_objSound), and closing a screen shows the strip screen again.
     UISimulator& strip = buildStripScreen(canvas.transform(), main);
+    const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
+    strip.m_objCreate = &screens.create->gameObject();
+    strip.m_objASMR = &screens.asmr->gameObject();
+    strip.m_objSound = &screens.sound->gameObject();
+    screens.setOnClosed([back = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = back.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
+        }
+    });
 
     UISplash& intro = buildIntro(canvas.transform(), main, strip);
     const ActivityChrome chrome = buildActivityChrome(scene, canvas, *activity);

@@ -1,6 +1,7 @@
 #include "assets/simulator/SimulatorAssets.h"
 
 #include "assets/SpriteLibrary.h"
+#include "assets/simulator/ScreenPictures.h"
 #include "assets/simulator/SimulatorPictures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefabLibrary.h"
@@ -109,6 +110,7 @@ void registerSimulatorAssets() {
     platform::MaterialLibrary::add(sheetMaterial());
     platform::PrefabLibrary::add("CellModified", buildCellView);
     platform::PrefabLibrary::add("Effect", buildEffectPiece);
+    registerScreenPictures();
 }
 
 } // namespace slime::assets

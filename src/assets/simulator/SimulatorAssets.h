@@ -18,6 +18,7 @@
 //                               along +z) with a particle material, "_TintColor" and "_MainTex" to set
 //   Sounds/slime, waves, fire, forest, rain and the ambient loops rain, forest, waves, fire come from
 //   the game's clips (assets/sounds, registerGameClips)
+//   Textures/asmr0 .. 2 and the screens' pictures sim/...: ScreenPictures.h
 //
 // A strip entry is a 100 x 100 UI element anchored at its top-left corner: the root "CellModified" has
 // a clear image that takes the tap and a Button whose target graphic is its child "Frame" (a rounded
