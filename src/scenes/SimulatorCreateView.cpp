@@ -11,6 +11,7 @@
 #include "scenes/SimulatorScreenParts.h"
 
 #include <array>
+#include <cassert>
 #include <string>
 
 namespace slime::simulator_view {
@@ -24,17 +25,17 @@ namespace style = menu_style;
 namespace {
 
 // The preview circle, in units of a screen 1329 high (UIMain::isInCircle): centred across, its middle
-// at 800 of them from the bottom, so on a portrait phone it sits between the title and the card.
+// at 820 of them from the bottom, so on a portrait phone it sits between the title and the card.
 constexpr float kReferenceHeight = 1329.0f;
-constexpr float kCircleCentreY = 800.0f;
+constexpr float kCircleCentreY = 820.0f;
 constexpr float kCircleRadius = 286.0f;
 
 constexpr Color kTab{0.88f, 0.84f, 1.0f, 1.0f};
 constexpr Color kThumbPanel{0.95f, 0.92f, 1.0f, 1.0f};
-constexpr float kThumb = 190.0f;
+constexpr float kThumb = 192.0f;
 constexpr float kThumbPitch = 210.0f;
 constexpr float kListWidth = 760.0f;
-constexpr float kListHeight = 230.0f;
+constexpr float kListHeight = 250.0f;
 
 // Lays the preview frame over the circle UIMain tests: the ring around it and the see-through rects that
 // extend the ring's corners to the screen's edges. The circle follows the screen's height, which the
@@ -126,7 +127,7 @@ RectDef thumbAt(int i) {
 
 platform::ScrollRect& optionList(platform::Transform& card, const char* name, int count) {
     const float width = std::max(kListWidth, 30 + kThumbPitch * static_cast<float>(count));
-    return ui::makeScrollView(card, name, RectDef::at({0, 0}, {kListWidth, kListHeight}, {20, 20}),
+    return ui::makeScrollView(card, name, RectDef::at({0, 0}, {kListWidth, kListHeight}, {20, 16}),
                               {.contentSize = {width, kListHeight}});
 }
 
@@ -143,6 +144,20 @@ constexpr std::array<Condition, 3> kConditions = {{
     {"NSprites/food0", "Soft"},
     {"NSprites/food3", "Putty"},
 }};
+
+// An arrow's label, renamed for the scenarios and fitted to the longest sound's name.
+platform::Text& neighbourName(platform::Button& arrow, std::string name) {
+    platform::Text* label = nullptr;
+    if (platform::Transform* t = arrow.transform().find(arrow.gameObject().name() + " label")) {
+        label = t->gameObject().getComponent<platform::Text>();
+    }
+    assert(label != nullptr && "pictureButton gives a labelled button its label");
+    label->gameObject().setName(std::move(name));
+    label->text.clear();
+    label->bestFit = true;
+    label->minFontSize = 20;
+    return *label;
+}
 
 void buildOptionLists(platform::Transform& card, UICreate& create) {
     platform::ScrollRect& conditions = optionList(card, "conditionList", 3);
@@ -179,21 +194,20 @@ void buildOptionLists(platform::Transform& card, UICreate& create) {
     }
     create.m_scrollEffect = &decorations;
 
-    // The sound row: an arrow each side with the neighbouring sound's name under it, the chosen one large
-    // in the middle.
+    // The sound row: an arrow each side with the neighbouring sound's name at its foot, the chosen one
+    // large in the middle.
     platform::ScrollRect& sounds = optionList(card, "soundList", 0);
     platform::Transform& row = contentOf(sounds);
-    platform::Button& prev = pictureButton(row, "soundPrev", RectDef::at({0, 1}, {170, 150}, {10, -10}),
-                                           assets::sprites::kBack, style::kSun);
+    platform::Button& prev = pictureButton(row, "soundPrev", RectDef::at({0, 0.5f}, {kThumb, 236}, {6, 0}),
+                                           assets::sprites::kBack, style::kSun, "-");
     prev.onClick.bind(&create, &UICreate::onClickPre);
-    platform::Button& next = pictureButton(row, "soundNext", RectDef::at({1, 1}, {170, 150}, {-10, -10}),
-                                           assets::sprites::kNext, style::kSun);
+    platform::Button& next = pictureButton(row, "soundNext", RectDef::at({1, 0.5f}, {kThumb, 236}, {-6, 0}),
+                                           assets::sprites::kNext, style::kSun, "-");
     next.onClick.bind(&create, &UICreate::onClickNext);
-    create.m_preText = &ui::makeText(row, "soundPrevName", RectDef::at({0, 0}, {190, 60}, {0, 6}), style::text("", 30));
-    create.m_nextText =
-        &ui::makeText(row, "soundNextName", RectDef::at({1, 0}, {190, 60}, {0, 6}), style::text("", 30));
+    create.m_preText = &neighbourName(prev, "soundPrevName");
+    create.m_nextText = &neighbourName(next, "soundNextName");
     platform::Text& current =
-        ui::makeText(row, "soundName", RectDef::centered({390, 200}), style::text("Bubble Slime", 56, true));
+        ui::makeText(row, "soundName", RectDef::centered({350, 200}), style::text("Bubble Slime", 56, true));
     current.bestFit = true;
     current.maxFontSize = 56;
     create.m_curText = &current;
@@ -207,7 +221,7 @@ void buildTabs(platform::Transform& card, UICreate& create) {
                                                                    &create.m_btnEffect, &create.m_btnSound};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         platform::Button& tab = feedbackButton(card, tabs[i].first,
-                                               RectDef::at({0, 1}, {245, 170}, {15 + 255 * static_cast<float>(i), -20}),
+                                               RectDef::at({0, 1}, {245, 192}, {15 + 255 * static_cast<float>(i), -16}),
                                                style::button(Color::white(), tabs[i].second, 42));
         // The open tab is the one that cannot be pressed: it shows in the screen's pink, the others lilac.
         tab.colors.normalColor = kTab;
@@ -254,12 +268,12 @@ UICreate& buildCreateScreen(platform::Transform& canvas, UIMain& main) {
     create->m_txtTitle = &makeTitle(screen, "createtitle", "Condition");
     platform::Button& close = makeCloseButton(screen, "createclose");
 
-    platform::Transform& card = makeBottomCard(screen, "createpanel", 520);
+    platform::Transform& card = makeBottomCard(screen, "createpanel", 540);
     buildTabs(card, *create);
     create->m_txtContent =
-        &ui::makeText(card, "createhint", RectDef::at({0, 1}, {1000, 60}, {20, -200}), style::text("", 36));
+        &ui::makeText(card, "createhint", RectDef::at({0, 1}, {1000, 56}, {20, -212}), style::text("", 36));
     buildOptionLists(card, *create);
-    platform::Button& done = pictureButton(card, "createDone", RectDef::at({1, 0}, {230, 230}, {-20, 20}),
+    platform::Button& done = pictureButton(card, "createDone", RectDef::at({1, 0}, {230, 250}, {-20, 16}),
                                            assets::sprites::kCheck, style::kGo, "Done");
 
     platform::Button* save = nullptr;

@@ -114,7 +114,7 @@ UIASMR& buildASMRScreen(platform::Transform& canvas, UIMain& main) {
         const std::string n = std::to_string(i + 1);
         const float x = 25.0f + kPitch * static_cast<float>(i);
         platform::Button& picture = view::feedbackButton(
-            card, "asmrPicture" + n, RectDef::at({0, 0.5f}, {190, 190}, {x, 0}), style::button(Color::white(), ""));
+            card, "asmrPicture" + n, RectDef::at({0, 0.5f}, {192, 192}, {x, 0}), style::button(Color::white(), ""));
         ui::makeImage(picture.transform(), "asmrPicture" + n + " picture", RectDef::stretch(16, 22, 16, 16),
                       {.sprite = "Textures/asmr" + std::to_string(i), .raycastTarget = false});
         picture.onClick.bind(asmr, &UIASMR::onClickImage, i);
@@ -127,13 +127,13 @@ UIASMR& buildASMRScreen(platform::Transform& canvas, UIMain& main) {
         asmr->m_thumbSel[static_cast<std::size_t>(i)] = &mark;
     }
     platform::Button& gallery =
-        view::pictureButton(card, "asmrGallery", RectDef::at({0, 0.5f}, {190, 190}, {25 + kPitch * 3, 0}),
+        view::pictureButton(card, "asmrGallery", RectDef::at({0, 0.5f}, {192, 192}, {25 + kPitch * 3, 0}),
                             "sim/gallery", style::kRainbow, "Photos");
     gallery.onClick.bind(asmr, &UIASMR::onClickGallery);
     if (platform::Transform* picture = gallery.transform().find("asmrGallery picture")) {
         asmr->m_image = picture->gameObject().getComponent<platform::Image>();
     }
-    view::pictureButton(card, "asmrSave", RectDef::at({0, 0.5f}, {190, 190}, {25 + kPitch * 4, 0}), "sim/save",
+    view::pictureButton(card, "asmrSave", RectDef::at({0, 0.5f}, {192, 192}, {25 + kPitch * 4, 0}), "sim/save",
                         style::kGo, "Save")
         .onClick.bind(asmr, &UIASMR::onClickSave);
 

@@ -3,9 +3,10 @@
 // The slime simulator's creation, ASMR and sound screens in scene 6, laid out like the menu: a title
 // along the top beside the back button, a coral close button at the top right, and a white card of big
 // buttons above the banner's strip, leaving the sheet free to squish in between. Each screen starts
-// hidden; its show() (UICreate, UIASMR, UISound) brings it up and sets UIMain's state, its close
-// button (or completing a slime) hides it, and then its onClosed runs: the scene's way back to the
-// simulator's strip screen (setOnClosed).
+// hidden; its show() (UICreate, UIASMR, UISound) brings it up and sets UIMain's state (the strip
+// screen, UISimulator, shows them through its own showScreen, which activates the same objects), its
+// close button (or completing a slime) hides it, and then its onClosed runs: the scene's way back to
+// the strip screen (setOnClosed).
 //
 // Objects (scenarios address them by these names):
 //   "createscreen"  UICreate: "createtitle", "createclose", the preview frame "createring" (with the
@@ -21,8 +22,6 @@
 //                   "asmrGallery", "asmrSave"; the dialog "asmrSavedDialog" with "asmrSavedOk"
 //   "soundscreen"   UISound with its looping AudioSource: "soundtitle", "soundclose", the card
 //                   "soundpanel" with "soundRain", "soundForest", "soundWaves", "soundFire"
-// The strip screen (SimulatorStripScreen.h) opens them with its buttons "openCreate", "openASMR",
-// "openSound".
 
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

@@ -56,10 +56,10 @@ void buildTopPanel(Transform& safe, UISimulator& screen) {
     platform::RectTransform& bar =
         ui::makeRect(safe, "TopPanel", RectDef{{0, 1}, {1, 1}, {0.5f, 1}, {-60, 270}, {0, -250}});
     const std::array<ScreenButton, 3> buttons = {{
-        {"openCreate", "Create", assets::sprites::kStar, style::kGo, &UISimulator::onClickCreate,
+        {"btnCreate", "Create", assets::sprites::kStar, style::kGo, &UISimulator::onClickCreate,
          &UISimulator::m_btnCreate},
-        {"openASMR", "ASMR", assets::sprites::kHeart, kLilac, &UISimulator::onClickASMR, &UISimulator::m_btnASMR},
-        {"openSound", "Sounds", assets::sprites::kPlay, style::kRainbow, &UISimulator::onClickSound,
+        {"btnASMR", "ASMR", assets::sprites::kHeart, kLilac, &UISimulator::onClickASMR, &UISimulator::m_btnASMR},
+        {"btnSound", "Sounds", assets::sprites::kPlay, style::kRainbow, &UISimulator::onClickSound,
          &UISimulator::m_btnSound},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {

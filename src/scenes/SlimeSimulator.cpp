@@ -179,6 +179,8 @@ void buildSlimeSimulator(platform::Scene& scene) {
     // UISimulator::showScreen: each screen's root object goes into its slot (m_objCreate, m_objASMR,
     // m_objSound), and closing a screen shows the strip screen again.
     UISimulator& strip = buildStripScreen(canvas.transform(), main);
+    // Their close buttons give the click feedback themselves, so their way back is the strip's
+    // showing without onClickBack's feedback.
     const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
     strip.m_objCreate = &screens.create->gameObject();
     strip.m_objASMR = &screens.asmr->gameObject();

@@ -48,11 +48,11 @@ struct LookRun {
 };
 
 const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},      {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960},   {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960},   {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960},    {"look_simulator", "", 540, 960}, {"look_simulator_screens", "", 540, 960}};
+    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},     {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},   {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960},  {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960},  {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},    {"look_simulator", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -123,7 +123,6 @@ constexpr Rgb kTableWood{255, 234, 185};
 constexpr Rgb kStripPink{231, 39, 146};
 constexpr Rgb kStripBlue{90, 136, 201};
 constexpr Rgb kVeil{240, 159, 204};
-constexpr Rgb kOpenLilac{199, 166, 255};
 constexpr Rgb kBlueSheet{107, 124, 180};
 constexpr Rgb kBlueSheetMiddle{121, 137, 195};
 constexpr Rgb kBlueDent{128, 145, 203};
@@ -212,19 +211,16 @@ const std::vector<Shot>& shots() {
         {"simulator/blue.png", {{420, 600, kBlueSheet}, {270, 440, kBlueSheetMiddle}}},
         {"simulator/pressed.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
         {"simulator/putty.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
-        // The simulator's screens: the strip screen's buttons that open them (and the quiet switch); the creation
-        // screen's preview ring, its open tab in pink beside a lilac one, its white card and green Done; the quit
-        // dialog; the ASMR card and title plate in white with the sky gallery button; the sound screen's four picture
-        // buttons.
-        {"simulator_screens.png",
-         {{45, 190, kGoGreen}, {170, 190, kOpenLilac}, {295, 190, kSkyButton}, {420, 190, kSun}}},
+        // The simulator's other screens: the creation screen's preview ring, its open tab in pink beside a
+        // lilac one, its white card and green Done; the quit dialog; the ASMR card and title plate in
+        // white with the sky gallery button; the sound screen's four picture buttons.
         {"simulator_create.png",
-         {{270, 170, kCardWhite},
+         {{270, 155, kCardWhite},
           {35, 640, kUnicorn},
           {150, 640, kTabLilac},
-          {480, 760, kGoGreen},
-          {270, 720, kCardWhite}}},
-        {"simulator_create_tried.png", {{270, 170, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
+          {470, 800, kGoGreen},
+          {270, 845, kCardWhite}}},
+        {"simulator_create_tried.png", {{270, 155, kCardWhite}, {300, 640, kUnicorn}, {35, 640, kTabLilac}}},
         {"simulator_create_sound.png", {}},
         {"simulator_create_quit.png", {{270, 330, kCardWhite}, {140, 560, kGoGreen}, {400, 560, kSun}}},
         {"simulator_asmr.png", {{270, 745, kCardWhite}, {170, 60, kCardWhite}, {400, 790, kSkyButton}}},

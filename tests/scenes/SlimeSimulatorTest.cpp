@@ -253,8 +253,8 @@ TEST_F(SlimeSimulatorScene, TheStripOpensEachScreenAndClosingOneComesBack) {
         const char* close;
         UI_STATE state;
     };
-    const Case cases[] = {{"openASMR", "asmrscreen", "asmrclose", UI_STATE::ASMR},
-                          {"openSound", "soundscreen", "soundclose", UI_STATE::SOUND}};
+    const Case cases[] = {{"btnASMR", "asmrscreen", "asmrclose", UI_STATE::ASMR},
+                          {"btnSound", "soundscreen", "soundclose", UI_STATE::SOUND}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         tapCell(1);
@@ -278,8 +278,8 @@ TEST_F(SlimeSimulatorScene, TheStripOpensEachScreenAndClosingOneComesBack) {
     strip->m_objASMR = {};
     strip->gameObject().setActive(false); // the next showing hides the button of a screen not given
     strip->showScreen(UI_STATE::SIMULATOR);
-    EXPECT_FALSE(shown("openASMR"));
-    EXPECT_TRUE(shown("openSound"));
+    EXPECT_FALSE(shown("btnASMR"));
+    EXPECT_TRUE(shown("btnSound"));
     strip->showScreen(UI_STATE::ASMR);
     EXPECT_TRUE(platform::Log::hasLine("UISimulator: no screen for ASMR"));
     EXPECT_EQ(main->m_state, UI_STATE::SIMULATOR);
