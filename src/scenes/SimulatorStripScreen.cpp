@@ -59,7 +59,7 @@ void buildTopPanel(Transform& safe, UISimulator& screen) {
         {"btnCreate", "Create", assets::sprites::kStar, style::kGo, &UISimulator::onClickCreate,
          &UISimulator::m_btnCreate},
         {"btnASMR", "ASMR", assets::sprites::kHeart, kLilac, &UISimulator::onClickASMR, &UISimulator::m_btnASMR},
-        {"btnSound", "Sounds", assets::sprites::kSoundOn, style::kRainbow, &UISimulator::onClickSound,
+        {"btnSound", "Sounds", assets::sprites::kPlay, style::kRainbow, &UISimulator::onClickSound,
          &UISimulator::m_btnSound},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {

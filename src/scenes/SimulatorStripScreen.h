@@ -3,7 +3,7 @@
 // The slime simulator's strip screen as scene 6 lays it out on the activity canvas (1080 x 1920
 // units): "UISimulator" (inactive until the intro closes) over the sheet, with
 //   "MainBg"          a see-through pink veil over the sheet while the child chooses,
-//   "TopPanel"        a white bar under the back button: "btnCreate", "btnASMR", "btnSound" (the other
+//   "TopPanel"        a row under the back button: "btnCreate", "btnASMR", "btnSound" (the other
 //                     screens; each shows only when the scene gave its screen) and the sound toggle
 //                     "m_togSound" (on: touches are quiet),
 //   "SelectionPanel"  a white card above the banner: "Pick a slime!" and the strip "slimestrip", whose

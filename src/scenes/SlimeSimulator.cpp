@@ -48,12 +48,13 @@ constexpr float kSheetScale = 1.0f / 3.0f;
 constexpr Vector3 kCameraPosition{0.0f, 0.0f, -1.2f};
 constexpr float kCameraFieldOfView = 60.0f;
 constexpr Color kBackground{0.85f, 0.8f, 1.0f, 1.0f};
-// The feel: a press gives each point up to 0.5 x 0.035 a frame toward the screen, which anchors of
-// 0.04 carry at about 0.4 of the sheet's units (a tenth of the screen's height seen from the camera);
-// drag and release then move the dent as the slime's damping and delay say.
-constexpr float kTouchStrength = 0.07f;
-constexpr float kAnchorStiffness = 0.04f;
-constexpr float kAnchorDamping = 0.01f;
+// The feel: a press gives each point up to 0.5 x 0.105 a frame toward the screen, which anchors of
+// 0.12 carry at about 0.3 of the sheet's units (a tenth of the screen's height seen from the camera),
+// reached in some ten frames, so a quick swipe still leaves a trail; drag and release then move the
+// dent as the slime's damping and delay say.
+constexpr float kTouchStrength = 0.21f;
+constexpr float kAnchorStiffness = 0.12f;
+constexpr float kAnchorDamping = 0.03f;
 
 struct IntroCard {
     const char* name;
@@ -175,11 +176,11 @@ void buildSlimeSimulator(platform::Scene& scene) {
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
     // The simulator's screens. The strip screen's buttons open the others through
-    // UISimulator::showScreen: a screen plugs in by putting its root object into its slot
-    // (m_objCreate, m_objASMR, m_objSound) and binding its way back to UISimulator::onClickBack.
+    // UISimulator::showScreen: each screen's root object goes into its slot (m_objCreate, m_objASMR,
+    // m_objSound), and closing a screen shows the strip screen again.
     UISimulator& strip = buildStripScreen(canvas.transform(), main);
-    // The creation, ASMR and sound screens in their slots. Their close buttons give the click
-    // feedback themselves, so their way back is the strip's showing without onClickBack's feedback.
+    // Their close buttons give the click feedback themselves, so their way back is the strip's
+    // showing without onClickBack's feedback.
     const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
     strip.m_objCreate = &screens.create->gameObject();
     strip.m_objASMR = &screens.asmr->gameObject();

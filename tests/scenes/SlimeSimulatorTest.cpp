@@ -242,44 +242,48 @@ TEST_F(SlimeSimulatorScene, TheQuietToggleSilencesTouches) {
     send(platform::InputEventKind::PointerUp, kMiddle + Vector2{20, 0});
 }
 
-// The screens plug in by their root objects: showScreen shows one, hides the others and sets the state;
-// back shows the strip again, freshly built with slime 0. A screen not given, and a slime not in the
-// list, change nothing but write one line.
-TEST_F(SlimeSimulatorScene, ScreensSwitchThroughTheStripAndMissingOnesStay) {
-    // The scene's own screens taken out of their slots: the next showing has no buttons for them.
-    strip->m_objCreate = {};
+// The strip screen's buttons open the creation, ASMR and sound screens: each shows its screen, hides the
+// strip screen and sets the state; closing a screen brings the strip screen back, rebuilt, with slime 0
+// on the sheet. A screen that is not there, and a slime not in the list, change nothing but write one
+// line.
+TEST_F(SlimeSimulatorScene, TheStripOpensEachScreenAndClosingOneComesBack) {
+    struct Case {
+        const char* button;
+        const char* screen;
+        const char* close;
+        UI_STATE state;
+    };
+    const Case cases[] = {{"btnASMR", "asmrscreen", "asmrclose", UI_STATE::ASMR},
+                          {"btnSound", "soundscreen", "soundclose", UI_STATE::SOUND}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        tapCell(1);
+        frames(1);
+        tap("btnSlimes");
+        frames(1);
+        tap(c.button);
+        EXPECT_EQ(main->m_state, c.state);
+        EXPECT_TRUE(shown(c.screen));
+        EXPECT_FALSE(shown("UISimulator"));
+        frames(2);
+        tap(c.close);
+        frames(1);
+        EXPECT_EQ(main->m_state, UI_STATE::SIMULATOR);
+        EXPECT_FALSE(shown(c.screen));
+        EXPECT_TRUE(shown("SelectionPanel"));
+        EXPECT_EQ(strip->m_contentsList.size(), kSaved.size());
+        EXPECT_EQ(main->m_color, Color::parse(kSaved[0].m_strColor).value()) << "a showing puts slime 0 on";
+    }
+
     strip->m_objASMR = {};
-    strip->m_objSound = {};
-    strip->gameObject().setActive(false);
+    strip->gameObject().setActive(false); // the next showing hides the button of a screen not given
     strip->showScreen(UI_STATE::SIMULATOR);
-    frames(1);
-    EXPECT_FALSE(shown("btnCreate"));
+    EXPECT_FALSE(shown("btnASMR"));
+    EXPECT_TRUE(shown("btnSound"));
     strip->showScreen(UI_STATE::ASMR);
     EXPECT_TRUE(platform::Log::hasLine("UISimulator: no screen for ASMR"));
     EXPECT_EQ(main->m_state, UI_STATE::SIMULATOR);
     EXPECT_TRUE(shown("UISimulator"));
-
-    GameObject* create = GameObject::create("UICreate", &strip->transform().parent()->gameObject().transform());
-    create->setActive(false);
-    strip->m_objCreate = create;
-    strip->gameObject().setActive(false); // the next showing picks up the new screen's button
-    strip->showScreen(UI_STATE::SIMULATOR);
-    frames(1);
-    ASSERT_TRUE(shown("btnCreate"));
-    tapCell(1);
-    frames(1);
-    tap("btnSlimes");
-    frames(1);
-    tap("btnCreate");
-    EXPECT_EQ(main->m_state, UI_STATE::CREATE);
-    EXPECT_TRUE(create->activeSelf());
-    EXPECT_FALSE(shown("UISimulator"));
-
-    strip->onClickBack();
-    EXPECT_EQ(main->m_state, UI_STATE::SIMULATOR);
-    EXPECT_FALSE(create->activeSelf());
-    EXPECT_TRUE(shown("SelectionPanel"));
-    EXPECT_EQ(main->m_color, Color::parse(kSaved[0].m_strColor).value()) << "a showing puts slime 0 on";
 
     strip->onClickFood(7);
     EXPECT_TRUE(platform::Log::hasLine("UISimulator: no saved slime 7 (the list holds 3)"));
