@@ -80,14 +80,25 @@ Found checkText(const Command& c, const platform::Engine& engine) {
     return quote(c.target.name) + " shows " + quote(*text);
 }
 
-Found checkVolume(const Command& c, const platform::Engine& engine) {
+// The audio source on the named object, or what stands in the way in `problem`.
+const platform::AudioSource* sourceOf(const Command& c, const platform::Engine& engine, std::string& problem) {
     platform::GameObject* o = findPreferActive(engine, c.target.name);
     if (o == nullptr) {
-        return "no object " + quote(c.target.name) + " is in the loaded scenes";
+        problem = "no object " + quote(c.target.name) + " is in the loaded scenes";
+        return nullptr;
     }
     const platform::AudioSource* source = o->getComponent<platform::AudioSource>();
     if (source == nullptr) {
-        return quote(c.target.name) + " has no audio source";
+        problem = quote(c.target.name) + " has no audio source";
+    }
+    return source;
+}
+
+Found checkVolume(const Command& c, const platform::Engine& engine) {
+    std::string problem;
+    const platform::AudioSource* source = sourceOf(c, engine, problem);
+    if (source == nullptr) {
+        return problem;
     }
     if (std::abs(source->volume() - c.volume) <= 1e-3) {
         return std::nullopt;
@@ -95,6 +106,19 @@ Found checkVolume(const Command& c, const platform::Engine& engine) {
     char volume[32];
     std::snprintf(volume, sizeof volume, "%.4g", static_cast<double>(source->volume()));
     return quote(c.target.name) + " is at volume " + volume + (source->isPlaying() ? " (playing)" : " (stopped)");
+}
+
+Found checkPlaying(const Command& c, const platform::Engine& engine, bool want) {
+    std::string problem;
+    const platform::AudioSource* source = sourceOf(c, engine, problem);
+    if (source == nullptr) {
+        return problem;
+    }
+    if (source->isPlaying() == want) {
+        return std::nullopt;
+    }
+    const std::string clip = source->clip() ? " " + quote(source->clip()->name()) : std::string(" nothing");
+    return quote(c.target.name) + (want ? " is not playing; its clip is" : " is playing") + clip;
 }
 
 Found checkState(const Command& c, const platform::Engine& engine) {
@@ -237,6 +261,10 @@ std::optional<std::string> checkExpectation(const Command& c, const platform::En
         return checkText(c, engine);
     case CommandKind::ExpectVolume:
         return checkVolume(c, engine);
+    case CommandKind::ExpectPlaying:
+        return checkPlaying(c, engine, true);
+    case CommandKind::ExpectNotPlaying:
+        return checkPlaying(c, engine, false);
     case CommandKind::ExpectState:
         return checkState(c, engine);
     case CommandKind::ExpectTag:

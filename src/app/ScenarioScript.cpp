@@ -221,7 +221,7 @@ void parsePointer(Command& c, const LineReader& r, CommandKind kind) {
 void parseExpect(Command& c, const std::vector<Word>& words) {
     if (words.size() < 2 || words[1].quoted) {
         throw LineError("expect needs what to check: scene, active, inactive, interactable, not-interactable, text, "
-                        "volume, state, tag, pref, log, no-log, event, no-event or events");
+                        "volume, playing, not-playing, state, tag, pref, log, no-log, event, no-event or events");
     }
     const std::string& what = words[1].text;
     const std::vector<Word> rest(words.begin() + 1, words.end());
@@ -230,6 +230,8 @@ void parseExpect(Command& c, const std::vector<Word>& words) {
         {"inactive", {CommandKind::ExpectInactive, "expect inactive NAME"}},
         {"interactable", {CommandKind::ExpectInteractable, "expect interactable NAME"}},
         {"not-interactable", {CommandKind::ExpectNotInteractable, "expect not-interactable NAME"}},
+        {"playing", {CommandKind::ExpectPlaying, "expect playing NAME"}},
+        {"not-playing", {CommandKind::ExpectNotPlaying, "expect not-playing NAME"}},
     };
     static const std::map<std::string, std::pair<CommandKind, const char*>, std::less<>> kTexted = {
         {"text", {CommandKind::ExpectText, "expect text NAME \"TEXT\""}},

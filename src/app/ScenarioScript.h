@@ -27,6 +27,7 @@
 //     expect interactable NAME | expect not-interactable NAME
 //     expect text NAME "TEXT"
 //     expect volume NAME VOLUME                      the audio source on NAME is set to VOLUME (0 to 1)
+//     expect playing NAME / expect not-playing NAME  the audio source on NAME plays (not paused) or not
 //     expect state NAME "STATE"                      the animator on NAME last played STATE
 //     expect tag NAME "TAG"                          NAME is tagged TAG
 //     expect pref KEY VALUE | expect pref KEY missing
@@ -79,6 +80,8 @@ enum class CommandKind {
     ExpectNotInteractable,
     ExpectText,
     ExpectVolume,
+    ExpectPlaying,
+    ExpectNotPlaying,
     ExpectState,
     ExpectTag,
     ExpectPref,

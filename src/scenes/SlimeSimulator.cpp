@@ -2,7 +2,11 @@
 
 #include "activities/simulator/Global.h"
 #include "activities/simulator/ResMgr.h"
+#include "activities/simulator/UIASMR.h"
+#include "activities/simulator/UICreate.h"
 #include "activities/simulator/UIMain.h"
+#include "activities/simulator/UISimulator.h"
+#include "activities/simulator/UISound.h"
 #include "activities/simulator/UISplash.h"
 #include "activities/simulator/VectorGrid.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +19,8 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PlayTable.h"
+#include "scenes/SimulatorScreens.h"
+#include "scenes/SimulatorStripScreen.h"
 
 #include <array>
 #include <string>
@@ -42,6 +48,13 @@ constexpr float kSheetScale = 1.0f / 3.0f;
 constexpr Vector3 kCameraPosition{0.0f, 0.0f, -1.2f};
 constexpr float kCameraFieldOfView = 60.0f;
 constexpr Color kBackground{0.85f, 0.8f, 1.0f, 1.0f};
+// The feel: a press gives each point up to 0.5 x 0.105 a frame toward the screen, which anchors of
+// 0.12 carry at about 0.3 of the sheet's units (a tenth of the screen's height seen from the camera),
+// reached in some ten frames, so a quick swipe still leaves a trail; drag and release then move the
+// dent as the slime's damping and delay say.
+constexpr float kTouchStrength = 0.21f;
+constexpr float kAnchorStiffness = 0.12f;
+constexpr float kAnchorDamping = 0.03f;
 
 struct IntroCard {
     const char* name;
@@ -57,22 +70,6 @@ constexpr std::array<IntroCard, 3> kCards = {{
 constexpr float kCardWidth = 900.0f;
 constexpr float kCardHeight = 300.0f;
 constexpr float kCardPitch = 340.0f;
-
-// What the simulator screen does when a slime is chosen: its colour, sound, delay and feel, its
-// material and decoration, and the sheet reset to its colour.
-void applySlime(UIMain& main, VectorGrid& sheet, const SlimeInfo& slime) {
-    const Color color = Color::parse(slime.m_strColor).value_or(Color::white());
-    main.m_color = color;
-    if (const platform::AudioClipPtr clip = ResMgr::loadSound(slime.m_strSound)) {
-        main.setAudio(clip);
-    }
-    main.m_fReadyDelay = slime.m_fDelay;
-    sheet.m_RestDistanceScalar = slime.m_fRestDistanceScalar;
-    sheet.m_VelocityDamping = slime.m_fVelocityDamping;
-    sheet.ChangeMaterial(slime.m_strMaterial);
-    sheet.SetEffect(slime.m_nEffect, true);
-    sheet.Reset(color);
-}
 
 VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     const SlimeInfo first = Global::defaultSlimes().m_slimeList.front();
@@ -91,6 +88,16 @@ VectorGrid& buildSheet(platform::Scene& scene, Transform& root) {
     sheet->m_GridScale = kGridScale;
     // The light follows the dents: without fresh normals a stretched sheet shades as if flat.
     sheet->m_CalculateNormals = true;
+    // The first consistency's rest length, so the sheet is a little taut from its first build: a dent
+    // then pulls on its neighbours at once instead of only once it is deep.
+    sheet->m_RestDistanceScalar = 0.95f;
+    // Every point is held to its rest place by a soft anchor, so a press sinks to a depth where the
+    // anchors carry it (a rounded dent a third of the reach deep) rather than down to the push's
+    // limit at |z| 2, where it pinched into a cone; the bell falloff leaves no crease at its rim.
+    sheet->m_LooseSpringInterval = 1;
+    sheet->m_LooseSpringStiffness = kAnchorStiffness;
+    sheet->m_LooseSpringDamping = kAnchorDamping;
+    sheet->m_PushFalloff = PushFalloff::Bell;
     sheet->m_EffectTemplate = [](platform::Scene&) { return ResMgr::loadPrefab("Effect"); };
     for (std::size_t i = 0; i < sheet->m_EffectTints.size(); ++i) {
         sheet->m_EffectTints[i] = std::string(Global::COLOR_EFFECT[i]);
@@ -105,10 +112,12 @@ UIMain& buildController(platform::Scene& scene, Transform& root) {
     if (const platform::AudioClipPtr clip = ResMgr::loadSound("slime")) {
         audio->setClip(clip);
     }
-    return *object->addComponent<UIMain>();
+    auto* main = object->addComponent<UIMain>();
+    main->m_ImplosiveForce = kTouchStrength;
+    return *main;
 }
 
-UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
+UISplash& buildIntro(Transform& canvas, UIMain& main, UISimulator& strip) {
     platform::Image& panel = ui::makeImage(canvas, "intro", RectDef::stretch(), style::panel(style::kBackground));
     auto* splash = panel.gameObject().addComponent<UISplash>();
     splash->m_mainUI = &main;
@@ -137,33 +146,52 @@ UISplash& buildIntro(Transform& canvas, UIMain& main, VectorGrid& sheet) {
                                             style::button(style::kGo, "Next", 64));
     next.onClick.bind(splash, &UISplash::onNext);
     splash->m_btnNext = &next;
-    // With the other screens still to come, the intro leads straight onto the sheet as the simulator
-    // screen shows it: the first saved slime, touches push and sound.
-    UIMain* mainPtr = &main;
-    VectorGrid* sheetPtr = &sheet;
-    splash->onClosed = [mainPtr, sheetPtr] {
-        if (Global::m_slimeData.m_slimeList.empty()) {
-            platform::Log::error("Slime simulator: no saved slime to put on the sheet");
-        } else {
-            applySlime(*mainPtr, *sheetPtr, Global::m_slimeData.m_slimeList.front());
+    // The intro leads to the strip screen, which puts the first saved slime on the sheet.
+    splash->onClosed = [screen = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = screen.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
         }
-        mainPtr->setState(UI_STATE::SIMULATOR);
     };
     return *splash;
+}
+
+// The sheet stands upright facing the camera, so the table scenes' steep lights would leave its lower
+// slopes dull: the key comes from the upper left in front, a pink fill from the lower right lifts the
+// dents' shaded sides, and a light from behind makes the thin dent walls glow through.
+void addSheetLights(platform::Scene& scene) {
+    table::addLight(scene, "Key Light", {28.0f, 22.0f, 0.0f}, {1.0f, 0.98f, 0.95f, 1.0f}, 0.6f);
+    table::addLight(scene, "Fill Light", {-18.0f, -30.0f, 0.0f}, {1.0f, 0.86f, 0.95f, 1.0f}, 0.25f);
+    table::addLight(scene, "Rim Light", {15.0f, 170.0f, 0.0f}, {1.0f, 0.92f, 1.0f, 1.0f}, 0.3f);
 }
 
 } // namespace
 
 void buildSlimeSimulator(platform::Scene& scene) {
     table::makeMainCamera(scene, kCameraPosition, 0.0f, kCameraFieldOfView, kBackground);
-    table::addTableLights(scene);
+    addSheetLights(scene);
 
     GameObject* activity = scene.createObject("activity");
-    VectorGrid& sheet = buildSheet(scene, activity->transform());
+    buildSheet(scene, activity->transform());
     UIMain& main = buildController(scene, activity->transform());
 
     platform::Canvas& canvas = makeActivityCanvas(scene);
-    UISplash& intro = buildIntro(canvas.transform(), main, sheet);
+    // The simulator's screens. The strip screen's buttons open the others through
+    // UISimulator::showScreen: each screen's root object goes into its slot (m_objCreate, m_objASMR,
+    // m_objSound), and closing a screen shows the strip screen again.
+    UISimulator& strip = buildStripScreen(canvas.transform(), main);
+    // Their close buttons give the click feedback themselves, so their way back is the strip's
+    // showing without onClickBack's feedback.
+    const SimulatorScreens screens = buildSimulatorScreens(canvas.transform(), main);
+    strip.m_objCreate = &screens.create->gameObject();
+    strip.m_objASMR = &screens.asmr->gameObject();
+    strip.m_objSound = &screens.sound->gameObject();
+    screens.setOnClosed([back = platform::Ref<UISimulator>(&strip)] {
+        if (UISimulator* s = back.get()) {
+            s->showScreen(UI_STATE::SIMULATOR);
+        }
+    });
+
+    UISplash& intro = buildIntro(canvas.transform(), main, strip);
     const ActivityChrome chrome = buildActivityChrome(scene, canvas, *activity);
     // The intro's time runs once the loading screen is gone.
     if (chrome.loader != nullptr) {

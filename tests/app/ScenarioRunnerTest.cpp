@@ -179,6 +179,10 @@ TEST_F(ScenarioRunnerTest, LinesPassOrFailWithWhatWasFound) {
         {"expect volume Speaker 0.25", 0},
         {"expect volume Speaker 1", 1, "\"Speaker\" is at volume 0.25"},
         {"expect volume Ghost 1", 1, "\"Ghost\" has no audio source"},
+        // Whether it plays: a source with no clip never does.
+        {"expect not-playing Speaker", 0},
+        {"expect playing Speaker", 1, "\"Speaker\" is not playing; its clip is nothing"},
+        {"expect playing Ghost", 1, "\"Ghost\" has no audio source"},
         // An animator's state and a tag.
         {"expect state Dancer \"spin\"", 0},
         {"expect state Dancer \"idle\"", 1, "\"Dancer\" last played \"spin\""},

@@ -48,12 +48,12 @@ struct LookRun {
 };
 
 const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},         {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960},   {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},         {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},        {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960},      {"look_splash", "", 540, 960},  {"rate_us", "", 540, 960},
-    {"promotion_store_page", "", 540, 960},
+    {"look_consent", "", 540, 960},         {"look_menu", "", 540, 960},      {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960},   {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},         {"racket_slime", "", 540, 960},   {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},        {"crunch_slime", "", 540, 960},   {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},      {"look_splash", "", 540, 960},    {"rate_us", "", 540, 960},
+    {"promotion_store_page", "", 540, 960}, {"look_simulator", "", 540, 960},
 };
 
 constexpr Rgb kConsentCard{255, 250, 240};
@@ -120,8 +120,21 @@ constexpr Rgb kBannerStrip{255, 204, 71};
 // Scene 8: its peach wall and the light wood in front of the slime.
 constexpr Rgb kCrunchWall{245, 234, 232};
 constexpr Rgb kTableWood{255, 234, 185};
+// Scene 6's strip screen and its blue putty slime (rows from the top): the cells' tinted pictures, the
+// veil over the pink first slime, the sheet away from the finger and in the middle, flat and dented.
+constexpr Rgb kStripPink{231, 39, 146};
+constexpr Rgb kStripBlue{90, 136, 201};
+constexpr Rgb kVeil{240, 159, 204};
+constexpr Rgb kBlueSheet{107, 124, 180};
+constexpr Rgb kBlueSheetMiddle{121, 137, 195};
+constexpr Rgb kBlueDent{128, 145, 203};
 // The top of the slime in scenes 7 and 8, clear of the slime player's toys.
 constexpr struct { int minX, minY, maxX, maxY; } kSlimeTop{130, 390, 410, 600};
+// Scene 6's screens: the sky, leaf and sea buttons and the lilac of a closed tab.
+constexpr Rgb kSkyButton{89, 204, 230};
+constexpr Rgb kForestButton{153, 230, 140};
+constexpr Rgb kWavesButton{166, 217, 255};
+constexpr Rgb kTabLilac{224, 214, 255};
 
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> table = {
@@ -201,6 +214,32 @@ const std::vector<Shot>& shots() {
          {{10, 500, {201, 164, 255}}, {270, 250, {245, 199, 224}}, {270, 795, kGoGreen}, {150, 70, kSun}}},
         {"promotion_splash.png", {{120, 600, kMenuPink}, {270, 860, {241, 176, 212}}}},
         {"promotion_rate_us.png", {{270, 220, kConsentCard}, {100, 380, kSun}, {270, 510, kGoGreen}}},
+        // The simulator: the intro's cards; the strip screen (the card with "Pick a slime!", the cells'
+        // pictures tinted pink and blue, the yellow quiet switch, the pink veil over the pink slime); the
+        // blue putty slime on the sheet; held pressed, its dent's middle; after the lift, the same dent.
+        {"simulator/intro.png", {{80, 200, kCardWhite}, {30, 650, kMenuPink}, {160, 760, kGoGreen}}},
+        {"simulator/strip.png",
+         {{270, 660, kCardWhite}, {97, 770, kStripPink}, {237, 770, kStripBlue}, {500, 190, kSun}, {60, 500, kVeil}}},
+        {"simulator/blue.png", {{420, 600, kBlueSheet}, {270, 440, kBlueSheetMiddle}}},
+        {"simulator/pressed.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
+        {"simulator/putty.png", {{420, 600, kBlueSheet}, {270, 440, kBlueDent}}},
+        // The simulator's other screens: the creation screen's preview ring, its open tab in pink beside a
+        // lilac one, its white card and green Done; the quit dialog; the ASMR card and title plate in
+        // white with the sky gallery button and the green save; the sound screen's four picture buttons.
+        {"simulator_create.png",
+         {{270, 155, kCardWhite},
+          {60, 640, kUnicorn},
+          {160, 640, kTabLilac},
+          {470, 800, kGoGreen},
+          {270, 845, kCardWhite}}},
+        {"simulator_create_tried.png", {{270, 155, kCardWhite}, {320, 640, kUnicorn}, {60, 640, kTabLilac}}},
+        {"simulator_create_sound.png", {}},
+        {"simulator_create_quit.png", {{270, 330, kCardWhite}, {140, 560, kGoGreen}, {400, 560, kSun}}},
+        {"simulator_asmr.png",
+         {{270, 655, kCardWhite}, {170, 60, kCardWhite}, {436, 720, kSkyButton}, {360, 800, kGoGreen}}},
+        {"simulator_asmr_painted.png", {}},
+        {"simulator_sound.png",
+         {{90, 740, kSkyButton}, {200, 740, kForestButton}, {315, 740, kWavesButton}, {430, 740, kSun}}},
     };
     return table;
 }
@@ -468,6 +507,20 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
         EXPECT_LT(bluePaint(*cleared), 50) << "blue left after clear-all";
         const Change left = changeBetween(*still, *cleared, 270, 470, 140, kPainterWorld);
         EXPECT_LT(left.pixels, 400) << "the cleared slime differs from the unpainted one: " << describe(left);
+    }
+    {
+        // The putty slime: a press dents it around the finger, and the dent stays after the lift.
+        SCOPED_TRACE("simulator putty");
+        const fs::path look = work / "scenario-data" / "look" / "simulator";
+        const Surface flat = loadRgba(look / "blue.png");
+        const Surface pressed = loadRgba(look / "pressed.png");
+        const Surface kept = loadRgba(look / "putty.png");
+        ASSERT_TRUE(flat && pressed && kept) << IMG_GetError();
+        const Change dent = changeBetween(*flat, *pressed, 270, 440, 200);
+        EXPECT_GE(dent.pixels, 5000) << "no dent shows: " << describe(dent);
+        EXPECT_GE(dent.nearShare, 0.8) << "the change is not under the finger: " << describe(dent);
+        const Change lift = changeBetween(*pressed, *kept, 270, 440, 200);
+        EXPECT_LT(lift.pixels, dent.pixels / 10) << "the putty springs back: " << describe(lift);
     }
     fs::remove_all(work);
 }

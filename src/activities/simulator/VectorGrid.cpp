@@ -188,7 +188,19 @@ void VectorGrid::simulate() {
     placePieces();
 }
 
+// The pieces are placed in the sheet's own units, so the "Effect" object stands where the sheet stands:
+// its position, and its turn and scale too. With the position alone, a sheet the scene scales (scene 6
+// draws its sheet at a third) scattered its pieces three times too far, most of them off the screen.
+void VectorGrid::followSheet(GameObject& root) const {
+    root.transform().setPosition(transform().position());
+    root.transform().setRotation(transform().rotation());
+    root.transform().setLocalScale(transform().lossyScale());
+}
+
 void VectorGrid::placePieces() {
+    if (GameObject* root = effectRoot_.get()) {
+        followSheet(*root);
+    }
     const std::vector<Vector3>* normals = nullptr;
     if (mesh_ && mesh_->normals().size() == static_cast<std::size_t>(sheet_.pointCount())) {
         normals = &mesh_->normals();
@@ -268,8 +280,8 @@ void VectorGrid::SetEffect(int index, bool full) {
         return;
     }
     GameObject* root = GameObject::create("Effect");
-    root->transform().setPosition(transform().position());
     effectRoot_ = root;
+    followSheet(*root);
     if (sheet_.pointCount() == 0) {
         return;
     }
@@ -325,7 +337,7 @@ void VectorGrid::AddGridForce(Vector3 current, Vector3 previous, float force, fl
     ensureBuilt();
     const Vector3 c = transform().inverseTransformPoint(current);
     const Vector3 p = transform().inverseTransformPoint(previous);
-    sheet_.push(c, p, force, radius, color, hasColor, platform::Time::time());
+    sheet_.push(c, p, force, radius, color, hasColor, platform::Time::time(), m_PushFalloff);
 }
 
 void VectorGrid::AddGridColor(Vector3 position, float /*force*/, float radius, Color color) {

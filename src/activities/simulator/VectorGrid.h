@@ -43,6 +43,9 @@ namespace slime {
 /// How the sheet is drawn: only Plane gives a visible mesh.
 enum class RenderMode { Grid = 0, Plane = 1 };
 
+/// How a push's weight falls off from the finger (see detail::PushFalloff).
+using PushFalloff = detail::PushFalloff;
+
 /// The three springs a point may have, in the order of VectorGridPoint::m_GridSpring.
 enum class GridSpringType { Right = 0, Up = 1, OriginalPosition = 2, Max = 3 };
 
@@ -108,6 +111,9 @@ public:
     bool m_ColorRevertEnabled = false;
     float m_ColorRevertDelay = 10.0f;
     float m_ColorRevertSpeed = 0.1f;
+    /// How a push's weight falls off toward the edge of its reach: the parabola radius - d^2, or the bell,
+    /// which has the same reach and the same weight under the finger but no crease at the rim.
+    PushFalloff m_PushFalloff = PushFalloff::Parabola;
     /// The object's renderer, taken at start.
     platform::Ref<platform::MeshRenderer> m_meshRenderer;
 
@@ -164,6 +170,7 @@ private:
     void buildMesh();
     void updateMesh();
     void placePieces();
+    void followSheet(platform::GameObject& root) const;
     detail::SheetFrame frameSettings() const;
 
     detail::SpringSheet sheet_;

@@ -1,6 +1,7 @@
 #include "assets/simulator/SimulatorAssets.h"
 
 #include "assets/SpriteLibrary.h"
+#include "assets/simulator/ScreenPictures.h"
 #include "assets/simulator/SimulatorPictures.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PrefabLibrary.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SlimeSurface.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiFactory.h"
@@ -21,10 +23,11 @@ using platform::Color;
 using platform::Vector2;
 using platform::Vector3;
 
-// Every piece of a decoration shares one quad: 0.16 across, about one and a half grid cells.
+// Every piece of a decoration shares one quad: 0.36 across in the sheet's units, about five of scene 6's
+// grid cells, so a piece drawn at the sheet's third is 0.12 across, a picture a child makes out.
 platform::MeshPtr pieceMesh() {
     static const platform::MeshPtr mesh = [] {
-        constexpr float h = 0.08f;
+        constexpr float h = 0.18f;
         auto quad = std::make_shared<platform::Mesh>("Effect piece");
         quad->setVertices({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}});
         quad->setNormals(std::vector<Vector3>(4, {0, 0, -1}));
@@ -42,13 +45,24 @@ platform::MaterialPtr pieceMaterial() {
 }
 
 platform::MaterialPtr sheetMaterial() {
-    auto material = platform::makeMaterial("food", platform::ShaderKind::Lit);
+    // Pearl: a warm white jelly with a faint pastel sheen (bands, times the slime's own colour, so a coloured
+    // slime keeps its colour), a lilac edge where the dents turn away and fine pearly glitter.
+    auto material = platform::makeMaterial("food", platform::ShaderKind::Slime);
     material->setMainTexture("Textures/food");
     material->setMainTextureScale({2, 2});
-    // Wet and glossy: a strong highlight, tight, and a light rim.
-    material->setFloat("_Specular", 0.6f);
-    material->setFloat("_Shininess", 28.0f);
-    material->setFloat("_Rim", 0.35f);
+    platform::applySlimeSurface(*material, {.color = {1.0f, 0.95f, 0.98f, 1.0f},
+                                            .specular = 0.35f,
+                                            .shininess = 24.0f,
+                                            .sharpSpecular = 0.9f,
+                                            .sharpShininess = 220.0f,
+                                            .rim = 0.3f,
+                                            .edgeColor = {0.86f, 0.78f, 1.0f, 1.0f},
+                                            .translucency = 0.5f,
+                                            .glitter = 0.2f,
+                                            .glitterDensity = 10.0f,
+                                            .glitterColor = {1.0f, 0.9f, 0.97f, 1.0f},
+                                            .bands = 0.15f,
+                                            .bandScale = 0.6f});
     return material;
 }
 
@@ -58,16 +72,20 @@ platform::GameObject* buildCellView(platform::Transform* parent) {
     using platform::RectDef;
     platform::GameObject* root = platform::GameObject::create("CellModified", parent);
     platform::ui::addRect(*root, RectDef::at({0, 1}, {100, 100}));
-    auto* frame = root->addComponent<platform::Image>();
-    frame->sprite = std::string(sprites::kPanel);
-    frame->type = platform::ImageType::Sliced;
-    frame->color = {1.0f, 0.94f, 0.97f, 1.0f};
+    // The whole cell takes the tap; the card inside it leaves a gap to the next cell.
+    auto* hit = root->addComponent<platform::Image>();
+    hit->color = Color::clear();
+    platform::Image& frame = platform::ui::makeImage(root->transform(), "Frame", RectDef::stretch(4, 4, 4, 4),
+                                                     {.sprite = std::string(sprites::kPanel),
+                                                      .color = {1.0f, 0.94f, 0.97f, 1.0f},
+                                                      .type = platform::ImageType::Sliced,
+                                                      .raycastTarget = false});
     auto* button = root->addComponent<platform::Button>();
-    button->targetGraphic = frame;
-    platform::ui::makeImage(root->transform(), "Thumb", RectDef::stretch(8, 8, 8, 8),
+    button->targetGraphic = &frame;
+    platform::ui::makeImage(root->transform(), "Thumb", RectDef::stretch(10, 10, 10, 10),
                             {.preserveAspect = true, .raycastTarget = false});
     platform::Image& effect = platform::ui::makeImage(root->transform(), "ThumbEffect",
-                                                      RectDef::at({1, 0}, {40, 40}, {-4, 4}), {.raycastTarget = false});
+                                                      RectDef::at({1, 0}, {38, 38}, {-6, 6}), {.raycastTarget = false});
     effect.gameObject().setActive(false);
     return root;
 }
@@ -92,6 +110,7 @@ void registerSimulatorAssets() {
     platform::MaterialLibrary::add(sheetMaterial());
     platform::PrefabLibrary::add("CellModified", buildCellView);
     platform::PrefabLibrary::add("Effect", buildEffectPiece);
+    registerScreenPictures();
 }
 
 } // namespace slime::assets

@@ -12,15 +12,17 @@
 //                               the sheet tints with Global::COLOR_EFFECT
 //   Textures/food               the sheet's surface: near white with soft bubbles, so the sheet's own
 //                               point colours show through
-//   Materials/food              the sheet's material: lit, glossy, with Textures/food
+//   Materials/food              the sheet's material: the wet slime shader in pearl white, with Textures/food
 //   Prefabs/CellModified        a strip entry (below)
 //   Prefabs/Effect              one decoration piece: a small quad facing -z (toward a camera looking
 //                               along +z) with a particle material, "_TintColor" and "_MainTex" to set
 //   Sounds/slime, waves, fire, forest, rain and the ambient loops rain, forest, waves, fire come from
 //   the game's clips (assets/sounds, registerGameClips)
+//   Textures/asmr0 .. 2 and the screens' pictures sim/...: ScreenPictures.h
 //
 // A strip entry is a 100 x 100 UI element anchored at its top-left corner: the root "CellModified" has
-// a rounded panel image and a Button; its children are "Thumb" (the slime's picture, inset, keeping its
+// a clear image that takes the tap and a Button whose target graphic is its child "Frame" (a rounded
+// panel 4 units inside, so neighbouring cells stand apart); its other children are "Thumb" (the slime's picture, inset, keeping its
 // shape, not a ray-cast target) and "ThumbEffect" (the decoration picture in the lower right corner,
 // inactive until a slime with a decoration shows it). The strip's Cell behaviour is added by whoever
 // registers the game's own "CellModified" over this one (buildCellView builds the view for that).

@@ -1,5 +1,7 @@
 #include "activities/simulator/SheetFixture.h"
 
+#include "../ExpectNear.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -139,6 +141,30 @@ TEST_F(VectorGridEffect, PiecesRideTheSurfaceFacingAgainstItsNormal) {
         }
     }
     EXPECT_TRUE(tilted) << "the dent turns the pieces near it";
+}
+
+TEST_F(VectorGridEffect, PiecesStayOnASheetThatIsScaledTurnedAndMoved) {
+    VectorGrid& grid = decorated();
+    platform::Transform& sheet = grid.gameObject().transform();
+    sheet.setPosition({0.1f, 0.2f, 1});
+    sheet.setLocalScale({0.25f, 0.25f, 0.25f});
+    grid.SetEffect(0, true);
+    sheet.setPosition({-0.3f, 0.4f, 2}); // moved and turned after the pieces were made
+    sheet.setEulerAngles({0, 0, 30});
+    frames(1);
+    ASSERT_FALSE(grid.effectPieces().empty());
+    for (int x = 0; x < grid.width(); ++x) {
+        for (int y = 0; y < grid.height(); ++y) {
+            GameObject* piece = grid.point(x, y).m_objEffect.get();
+            if (piece == nullptr) {
+                continue;
+            }
+            const Vector3 onSheet = sheet.transformPoint(grid.point(x, y).m_Position + Vector3{0, 0, -0.2f});
+            SCOPED_TRACE("piece at " + std::to_string(x) + "," + std::to_string(y));
+            softbody_test::expectNear(piece->transform().position(), onSheet);
+            EXPECT_NEAR(piece->transform().lossyScale().x, 0.25f, 1e-6f) << "drawn at the sheet's scale";
+        }
+    }
 }
 
 TEST_F(VectorGridEffect, MissingTemplateOrPictureIsAnErrorLineNotACrash) {

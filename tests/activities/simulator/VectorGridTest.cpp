@@ -229,6 +229,28 @@ TEST_F(VectorGridPush, TheReachIsASquaredDistanceAndTheWeightFallsWithIt) {
     EXPECT_FLOAT_EQ(grid.point(7, 8).m_Damping, 0.98f);
 }
 
+TEST_F(VectorGridPush, TheBellFalloffKeepsReachAndCentreButMeetsTheRimFlat) {
+    // Reach sqrt(0.05): the centre, 0.1 and 0.2 away (squared 0.01 and 0.04), and 0.3 away (outside).
+    struct Case {
+        int x;
+        float parabola;
+        float bell;
+    };
+    const Case cases[] = {{4, 0.05f, 0.05f}, {5, 0.04f, 0.032f}, {6, 0.01f, 0.002f}, {7, 0.0f, 0.0f}};
+    for (const slime::PushFalloff falloff : {slime::PushFalloff::Parabola, slime::PushFalloff::Bell}) {
+        VectorGrid& grid = makeSheet([&](VectorGrid& g) { g.m_PushFalloff = falloff; });
+        const Vector3 at = restOf(grid, 4, 8);
+        grid.AddGridForce(at, at, -1, 0.05f, Color::white(), false);
+        for (const Case& c : cases) {
+            const float expected = falloff == slime::PushFalloff::Bell ? c.bell : c.parabola;
+            EXPECT_NEAR(grid.point(c.x, 8).m_Acceleration.z, expected, 1e-6f) << "column " << c.x;
+        }
+        EXPECT_FLOAT_EQ(grid.point(7, 8).m_Damping, 0.98f) << "the reach is the same";
+        platform::destroy(&grid.gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(VectorGridPush, DraggingMovesThePointsWithTheFinger) {
     VectorGrid& grid = makeSheet();
     grid.gameObject().transform().setPosition({1, 2, 3}); // touches come in world space

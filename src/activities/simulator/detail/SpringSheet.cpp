@@ -711,7 +711,9 @@ void SpringSheet::streamFloor(const SheetFrame& frame, std::span<Vector3> vertic
     }
 }
 
-void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color color, bool hasColor, float now) {
+void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color color, bool hasColor, float now,
+                       PushFalloff falloff) {
+    const bool bell = falloff == PushFalloff::Bell && radius > 0;
     const float dragX = p.x - c.x;
     const float dragY = p.y - c.y;
     for (int x = 0; x < width_; ++x) {
@@ -727,7 +729,10 @@ void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color co
             if (!(distance2 < radius)) {
                 continue;
             }
-            const float w = radius - distance2;
+            // The bell squares the parabola's weight (scaled back to `radius` at the centre): it meets the
+            // untouched sheet with zero slope, so a dent has no ring-shaped crease at its rim.
+            const float parabola = radius - distance2;
+            const float w = bell ? parabola * parabola / radius : parabola;
             const float zPush = std::abs(pz_[i]) <= 2.0f ? -w : 0.0f;
             const float length2 = dragX * dragX + dragY * dragY + zPush * zPush;
             if (length2 > 1e-10f) { // |v| > 0.00001

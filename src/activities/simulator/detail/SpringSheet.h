@@ -83,6 +83,10 @@ struct RowRange {
     }
 };
 
+/// How a push's weight falls off from the finger: Parabola is radius - d^2 (the sheet's own rule), Bell
+/// is (radius - d^2)^2 / radius, the same at the centre and at the edge of the reach but flat at both.
+enum class PushFalloff { Parabola = 0, Bell = 1 };
+
 /// One spring as the grid shows it: points as sheet indices (x * height + y), -1 for none.
 struct SheetSpring {
     int point1 = -1;
@@ -134,8 +138,9 @@ public:
     /// The touch push: points whose planar squared distance to `c` is below `radius` are pushed along
     /// (p - c) in x, y and -w in z (0 when |z| > 2), damped for the next frame and, with `hasColor`,
     /// tinted toward `color` (rgb only, by w x 7 at most all the way). Positions in the sheet's space.
+    /// w is radius - d^2, or its bell form (PushFalloff).
     void push(platform::Vector3 c, platform::Vector3 p, float force, float radius, platform::Color color, bool hasColor,
-              float now);
+              float now, PushFalloff falloff = PushFalloff::Parabola);
     /// The touch tint: points closer than `radius` move their rgb target toward `color` by
     /// 1 - distance / radius.
     void tint(platform::Vector3 position, float radius, platform::Color color);
