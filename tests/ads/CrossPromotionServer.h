@@ -9,6 +9,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,8 +24,6 @@ public:
     };
 
     CrossPromotionServer() {
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             ++requests_[req.path];
@@ -36,16 +35,7 @@ public:
             res.status = it->second.status;
             res.set_content(it->second.body, it->second.type);
         });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ~CrossPromotionServer() {
-        server_.stop();
-        thread_.join();
+        running_.emplace(server_);
     }
 
     void answer(const std::string& path, Answer a) {
@@ -66,15 +56,16 @@ public:
         }
         return n;
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
 
 private:
     httplib::Server server_;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::map<std::string, int> requests_;
-    int port_ = 0;
+    std::optional<web_tests::ServerThread<httplib::Server>> running_; // last: stops the server before it goes
 };
 
 } // namespace ads_tests

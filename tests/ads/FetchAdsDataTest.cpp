@@ -15,6 +15,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -28,22 +29,13 @@ using slime::SplashAdsManager;
 class CatalogueServer {
 public:
     CatalogueServer() {
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ~CatalogueServer() {
-        server_.stop();
-        thread_.join();
+        running_.emplace(server_);
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
     /// Serves `body` at `path`; "{server}" in it becomes the server's address.
     void put(const std::string& path, std::string body, std::string type = "text/plain") {
         const std::string base = url("");
@@ -100,11 +92,10 @@ private:
     }
 
     httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<std::string, std::string>> files_;
     std::map<std::string, int> hits_;
+    std::optional<web_tests::ServerThread<httplib::Server>> running_; // last: stops the server before it goes
 };
 
 std::string plist(const std::vector<std::pair<std::string, std::string>>& pairs) {

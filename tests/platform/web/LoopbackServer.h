@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,12 +48,41 @@ inline std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) 
     return b;
 }
 
+/// Runs `server` on 127.0.0.1 at an ephemeral port, on a thread of its own, until destroyed; routes are
+/// added before it starts. Loopback requests never go to a proxy the machine's environment names, and
+/// each connection takes one request, so stopping never waits out a connection the client keeps alive.
+template <class Server>
+class ServerThread {
+public:
+    explicit ServerThread(Server& server) : server_(server) {
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() only ends a server that is already listening.
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~ServerThread() {
+        server_.stop();
+        thread_.join();
+    }
+    ServerThread(const ServerThread&) = delete;
+    ServerThread& operator=(const ServerThread&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    Server& server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
 class LoopbackServer {
 public:
     LoopbackServer() {
-        // A machine with a proxy in its environment must not send the tests' loopback requests to it.
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello slime", "text/plain");
         });
@@ -100,29 +130,22 @@ public:
         server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1/catalogue.plist");
         });
-        // One request per connection, so stopping never waits out a kept-alive connection of the client's.
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() only ends a server that is already listening.
-        while (!server_.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        running_.emplace(server_);
     }
 
     ~LoopbackServer() {
         stopping_ = true;
-        server_.stop();
-        thread_.join();
+        running_.reset();
     }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
 
 private:
     httplib::Server server_;
-    std::thread thread_;
     std::atomic<bool> stopping_{false};
-    int port_ = 0;
+    std::optional<ServerThread<httplib::Server>> running_; // last: stops the server before it goes
 };
 
 /// An https server on 127.0.0.1 with a certificate nobody vouches for (made by the openssl tool at
@@ -138,29 +161,19 @@ public:
             return;
         }
         server_ = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
-        server_->set_keep_alive_max_count(1);
         server_->Get("/text",
                      [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-        while (!server_->is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    ~SelfSignedServer() {
-        if (server_ != nullptr) {
-            server_->stop();
-            thread_.join();
-        }
+        running_.emplace(*server_);
     }
     bool valid() const { return server_ != nullptr && server_->is_valid(); }
-    std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
 
 private:
     app_tests::TempFolder folder_;
     std::unique_ptr<httplib::SSLServer> server_;
-    std::thread thread_;
-    int port_ = 0;
+    std::optional<ServerThread<httplib::SSLServer>> running_; // last: stops the server before it goes
 };
 
 } // namespace web_tests
