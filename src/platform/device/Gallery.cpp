@@ -8,6 +8,7 @@
 #include "platform/device/detail/FilePicker.h"
 #include "platform/device/detail/WindowedVideo.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/web/PictureHeader.h"
 
 #include <SDL.h>
 
@@ -258,6 +259,14 @@ TexturePtr Gallery::loadImage(const std::filesystem::path& file, int maxSize) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
         Log::error("Gallery : " + file.string() + " cannot be read");
+        return nullptr;
+    }
+    const PictureHeader header = readPictureHeader(bytes);
+    if (header.format != PictureFormat::Unknown &&
+        (header.width > kMaxPictureSide || header.height > kMaxPictureSide)) {
+        Log::error("Gallery : " + file.string() + " cannot be loaded: it claims " + std::to_string(header.width) +
+                   " x " + std::to_string(header.height) + " pixels, more than " + std::to_string(kMaxPictureSide) +
+                   " a side");
         return nullptr;
     }
     TexturePtr picture = Texture::decode(file.filename().string(), bytes);

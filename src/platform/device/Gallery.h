@@ -51,6 +51,9 @@ class Gallery {
 public:
     /// The largest picture file loadImage reads; bigger ones are refused with one line.
     static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+    /// The widest and tallest PNG or JPEG loadImage decodes; a header claiming more is refused before any
+    /// pixel is allocated (a small file can claim a picture of gigabytes).
+    static constexpr int kMaxPictureSide = 8192;
 
     /// The permission now: the answer of an earlier request, else the build setting (granted by default).
     static GalleryPermission permission();

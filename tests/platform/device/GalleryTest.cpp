@@ -7,6 +7,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/SentOut.h"
 #include "platform/device/StoreRating.h"
+#include "support/PictureBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -239,10 +240,15 @@ TEST_F(GalleryTest, LoadingScalesBigPicturesDownAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(small->getPixel(15, 7), Color::blue());
 
     std::ofstream(folder.path() / "notes.png") << "not a picture";
+    // 33 bytes whose header claims a picture of 40 GB: refused before decoding.
+    std::ofstream(folder.path() / "claims.png", std::ios::binary) << web_tests::pngHeaderClaiming(100000, 100000);
     Log::clear();
     EXPECT_EQ(Gallery::loadImage(folder.path() / "notes.png", 512), nullptr);
     EXPECT_EQ(Gallery::loadImage(folder.path() / "missing.png", 512), nullptr);
-    EXPECT_EQ(errorLines(), 2u);
+    EXPECT_EQ(Gallery::loadImage(folder.path() / "claims.png", 512), nullptr);
+    EXPECT_EQ(errorLines(), 3u);
+    EXPECT_NE(Log::lines().back().text.find("claims 100000 x 100000 pixels"), std::string::npos)
+        << "refused on its header, not by the decoder";
 }
 
 TEST(StoreRating, ARequestIsAnEventAndNeverLeavesTheGame) {

@@ -9,6 +9,7 @@
 
 #include "app/TempFolder.h"
 #include "platform/web/SilentServer.h"
+#include "support/PictureBytes.h"
 
 #include <httplib.h>
 
@@ -33,19 +34,6 @@ inline std::string smallPng() {
     platform::writePng(image, folder.path() / "p.png");
     std::ifstream in(folder.path() / "p.png", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-/// The first 33 bytes of a PNG whose header claims width x height (signature and IHDR only).
-inline std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
-    std::string b = "\x89PNG\r\n\x1a\n";
-    b += std::string("\0\0\0\x0dIHDR", 8);
-    for (std::uint32_t v : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            b.push_back(static_cast<char>((v >> shift) & 0xff));
-        }
-    }
-    b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
-    return b;
 }
 
 /// Runs `server` on 127.0.0.1 at an ephemeral port, on a thread of its own, until destroyed; routes are
