@@ -13,6 +13,8 @@ namespace {
 
 using platform::Color;
 using platform::Vector2;
+using sdf::ellipse;
+using sdf::twinkle;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -35,13 +37,6 @@ constexpr Color kSilver{0.9f, 0.92f, 1.0f, 1.0f};
 constexpr Color kSkin{1.0f, 0.82f, 0.7f, 1.0f};
 constexpr Color kNail{1.0f, 0.68f, 0.76f, 1.0f};
 constexpr Color kWood{0.96f, 0.72f, 0.5f, 1.0f};
-
-// An ellipse of half axes `r`; the distance is exact on the axes and close enough between them for
-// one-pixel edges.
-float ellipse(Vector2 p, Vector2 centre, Vector2 r) {
-    const Vector2 d{(p.x - centre.x) / r.x, (p.y - centre.y) / r.y};
-    return (d.magnitude() - 1.0f) * std::min(r.x, r.y);
-}
 
 // A stroke from a to b whose half width goes from ra to rb.
 float taper(Vector2 p, Vector2 a, Vector2 b, float ra, float rb) {
@@ -68,15 +63,6 @@ float arc(Vector2 p, Vector2 centre, float radius, float half, float from, float
 // A slime mound: the top of an ellipse standing on a flat bottom at `base`.
 float mound(Vector2 p, Vector2 centre, Vector2 r, float base) {
     return std::max(ellipse(p, centre, r), base - p.y);
-}
-
-// A four-pointed twinkle.
-float twinkle(Vector2 p, Vector2 centre, float size) {
-    const std::array<Vector2, 8> points{centre + Vector2{0, size},  centre + Vector2{size * 0.28f, size * 0.28f},
-                                        centre + Vector2{size, 0},  centre + Vector2{size * 0.28f, -size * 0.28f},
-                                        centre + Vector2{0, -size}, centre + Vector2{-size * 0.28f, -size * 0.28f},
-                                        centre + Vector2{-size, 0}, centre + Vector2{-size * 0.28f, size * 0.28f}};
-    return sdf::polygon(p, points) - 1.0f;
 }
 
 // Paints on the 128-unit grid: parts are outlined stickers, shines and details are plain fills.

@@ -3,6 +3,7 @@
 #include "assets/ActivityPictures.h"
 #include "assets/SpriteIcons.h"
 #include "assets/SpritePainter.h"
+#include "assets/WorkshopSlimePictures.h"
 #include "platform/render/Texture.h"
 
 #include <functional>
@@ -143,6 +144,11 @@ void registerGameSprites() {
         const std::string name(sprites::kActivityPictures[n]);
         platform::TextureLibrary::addLazy(
             name, [name, n] { return paintActivityPicture(static_cast<ActivityPicture>(n), name); });
+    }
+    for (std::size_t n = 0; n < sprites::kWorkshopSlimes.size(); ++n) {
+        const std::string name(sprites::kWorkshopSlimes[n]);
+        platform::TextureLibrary::addLazy(
+            name, [name, n] { return paintWorkshopSlime(static_cast<WorkshopSlime>(n), name); });
     }
 }
 

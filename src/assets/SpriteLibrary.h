@@ -3,9 +3,9 @@
 // The game's sprites and textures, painted in code so the game needs no image files: soft rounded
 // buttons and panels, a circle, a gentle gradient, stars, hearts, a check mark, the icons of the menu
 // and settings (sound on and off, vibration, home, back, next, play, settings, close, lock), a "new"
-// badge and the activity panel's nine coloured pictures. All but the badge and the pictures are white on clear, so the
-// UI tints them to any colour; buttons and panels carry a border for sliced images, so they keep their round corners at
-// any size.
+// badge, the activity panel's nine coloured pictures and the three workshops' slime pictures. All but the badge and the
+// pictures are white on clear, so the UI tints them to any colour; buttons and panels carry a border for sliced images,
+// so they keep their round corners at any size.
 //
 // registerGameSprites() registers every name with TextureLibrary lazily: a sprite is painted the first
 // time something draws or finds it. Call it once at start-up, next to the game's sound clips.
@@ -68,11 +68,20 @@ inline constexpr std::string_view kActToy = "icon/act_toy";
 inline constexpr std::array<std::string_view, 9> kActivityPictures = {
     kActPainter, kActSimulator, kActPlayer, kActCrunch, kActPoke, kActMagnet, kActRacket, kActGuess, kActToy};
 
+/// The workshops' finished slimes (WorkshopSlimePictures.h) for the splash and the menu's cards;
+/// coloured, not for tinting.
+inline constexpr std::string_view kSlimeUnicorn = "picture/slime-unicorn";
+inline constexpr std::string_view kSlimeRainbow = "picture/slime-rainbow";
+inline constexpr std::string_view kSlimeButterfly = "picture/slime-butterfly";
+/// The workshop slimes in the order of WorkshopSlime (unicorn, rainbow, butterfly).
+inline constexpr std::array<std::string_view, 3> kWorkshopSlimes = {kSlimeUnicorn, kSlimeRainbow, kSlimeButterfly};
+
 /// Every painted sprite.
-inline constexpr std::array<std::string_view, 27> kAll = {
-    kButton,     kPanel,        kCircle,    kGradient,  kStar,    kHeart,     kCheck,     kSoundOn,  kSoundOff,
-    kVibration,  kHome,         kBack,      kNext,      kPlay,    kSettings,  kClose,     kLock,     kBadgeNew,
-    kActPainter, kActSimulator, kActPlayer, kActCrunch, kActPoke, kActMagnet, kActRacket, kActGuess, kActToy};
+inline constexpr std::array<std::string_view, 30> kAll = {
+    kButton,    kPanel,     kCircle,     kGradient,     kStar,         kHeart,         kCheck,    kSoundOn,
+    kSoundOff,  kVibration, kHome,       kBack,         kNext,         kPlay,          kSettings, kClose,
+    kLock,      kBadgeNew,  kActPainter, kActSimulator, kActPlayer,    kActCrunch,     kActPoke,  kActMagnet,
+    kActRacket, kActGuess,  kActToy,     kSlimeUnicorn, kSlimeRainbow, kSlimeButterfly};
 } // namespace sprites
 
 /// Registers every sprite of `sprites::kAll` with TextureLibrary, painted on first use.

@@ -1,6 +1,7 @@
 #include "assets/SpritePainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -15,7 +16,8 @@ SpritePainter::SpritePainter(int width, int height)
 void SpritePainter::cover(const Shape& shape, Color color, float edge, float offset) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const Vector2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const float d = shape(at * unitsPerPixel_) * scale_;
             const float coverage = std::clamp((offset - d) / edge, 0.0f, 1.0f);
             if (coverage <= 0.0f) {
                 continue;
@@ -32,7 +34,12 @@ void SpritePainter::fill(const Shape& shape, Color color) {
 }
 
 void SpritePainter::shadow(const Shape& shape, Color color, float softness) {
-    cover(shape, color, std::max(softness, 1.0f), 0.0f);
+    cover(shape, color, std::max(softness * scale_, 1.0f), 0.0f);
+}
+
+void SpritePainter::setScale(float pixelsPerUnit) {
+    scale_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
+    unitsPerPixel_ = 1.0f / scale_;
 }
 
 platform::TexturePtr SpritePainter::toTexture(std::string name) const {
@@ -62,6 +69,11 @@ float roundedBox(Vector2 p, Vector2 centre, Vector2 half, float radius) {
     const Vector2 q{std::fabs(d.x) - half.x + radius, std::fabs(d.y) - half.y + radius};
     const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float ellipse(Vector2 p, Vector2 centre, Vector2 r) {
+    const Vector2 d{(p.x - centre.x) / r.x, (p.y - centre.y) / r.y};
+    return (d.magnitude() - 1.0f) * std::min(r.x, r.y);
 }
 
 float segment(Vector2 p, Vector2 a, Vector2 b, float radius) {
@@ -107,6 +119,14 @@ float heart(Vector2 p, Vector2 tip, float size) {
             (q.x - q.y > 0 ? 1.0f : -1.0f);
     }
     return d * s;
+}
+
+float twinkle(Vector2 p, Vector2 centre, float size) {
+    const std::array<Vector2, 8> points{centre + Vector2{0, size},  centre + Vector2{size * 0.28f, size * 0.28f},
+                                        centre + Vector2{size, 0},  centre + Vector2{size * 0.28f, -size * 0.28f},
+                                        centre + Vector2{0, -size}, centre + Vector2{-size * 0.28f, -size * 0.28f},
+                                        centre + Vector2{-size, 0}, centre + Vector2{-size * 0.28f, size * 0.28f}};
+    return polygon(p, points) - 1.0f;
 }
 
 std::vector<Vector2> starPoints(Vector2 centre, int points, float outer, float inner) {

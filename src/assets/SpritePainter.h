@@ -39,6 +39,9 @@ public:
     int width() const { return width_; }
     /// Pixels up.
     int height() const { return height_; }
+    /// Measures the shapes and softness given from now on in units of `pixelsPerUnit` pixels, so a
+    /// picture drawn on a 128-unit grid paints at 256 x 256 with 2. The default is 1: units are pixels.
+    void setScale(float pixelsPerUnit);
     /// The painting as a straight-alpha texture; fully clear pixels are white, so filtering never
     /// darkens edges.
     platform::TexturePtr toTexture(std::string name) const;
@@ -48,6 +51,8 @@ private:
 
     int width_;
     int height_;
+    float scale_ = 1.0f;
+    float unitsPerPixel_ = 1.0f;
     std::vector<platform::Color> pixels_; ///< premultiplied
 };
 
@@ -57,6 +62,8 @@ namespace sdf {
 float circle(platform::Vector2 p, platform::Vector2 centre, float radius);
 /// A box of half size `half` around `centre` with corners rounded by `radius`.
 float roundedBox(platform::Vector2 p, platform::Vector2 centre, platform::Vector2 half, float radius);
+/// An ellipse of half axes `r`; exact on the axes and close enough between them for one-pixel edges.
+float ellipse(platform::Vector2 p, platform::Vector2 centre, platform::Vector2 r);
 /// A stroke from a to b of half width `radius`, round at both ends.
 float segment(platform::Vector2 p, platform::Vector2 a, platform::Vector2 b, float radius);
 /// A closed polygon (any winding, may be concave) through the points.
@@ -65,6 +72,8 @@ float polygon(platform::Vector2 p, std::span<const platform::Vector2> points);
 float ring(platform::Vector2 p, platform::Vector2 centre, float radius, float half);
 /// A heart `size` tall whose bottom tip is at `tip`.
 float heart(platform::Vector2 p, platform::Vector2 tip, float size);
+/// A four-pointed twinkle reaching `size` from its centre, the sparkle of glitter.
+float twinkle(platform::Vector2 p, platform::Vector2 centre, float size);
 /// The points of a star with `points` tips between radii `outer` and `inner`, a tip straight up.
 std::vector<platform::Vector2> starPoints(platform::Vector2 centre, int points, float outer, float inner);
 } // namespace sdf

@@ -9,6 +9,8 @@
 #include "shell/ItemMoveSplash.h"
 #include "shell/PotraitKroScreneko.h"
 
+#include <string_view>
+
 namespace slime {
 
 using platform::RectDef;
@@ -42,14 +44,14 @@ void buildSplashScreen(platform::Scene& scene) {
     platform::Text& title = ui::makeText(c, "splashtitle", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -330}),
                                          style::text(style::kGameName, 130, true));
     dartIn(title, Dir::YU);
-    const auto slime = [&](const char* name, float size, platform::Vector2 at, platform::Color color, Dir dir) {
-        platform::Image& image =
-            ui::makeImage(c, name, RectDef::centered({size, size}, at), style::icon(assets::sprites::kCircle, color));
+    // The three workshops' slimes, the unicorn one in the middle; their pictures keep their own colours.
+    const auto slime = [&](const char* name, float size, platform::Vector2 at, std::string_view picture, Dir dir) {
+        platform::Image& image = ui::makeImage(c, name, RectDef::centered({size, size}, at), style::icon(picture));
         dartIn(image, dir);
     };
-    slime("splashslimeleft", 260, {-330, -40}, style::kRainbow, Dir::XL);
-    slime("splashslime", 440, {0, 40}, style::kUnicorn, Dir::XR);
-    slime("splashslimeright", 260, {330, -40}, style::kButterfly, Dir::XR);
+    slime("splashslimeleft", 260, {-330, -40}, assets::sprites::kSlimeRainbow, Dir::XL);
+    slime("splashslime", 440, {0, 40}, assets::sprites::kSlimeUnicorn, Dir::XR);
+    slime("splashslimeright", 260, {330, -40}, assets::sprites::kSlimeButterfly, Dir::XR);
     platform::Text& greeting = ui::makeText(c, "splashgreeting", RectDef::centered({960, 160}, {0, -420}),
                                             style::text("Let's make slime!", 80, true));
     dartIn(greeting, Dir::YD);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace slime {
 
@@ -31,6 +32,12 @@ GameObject* makeBadge(platform::Transform& parent, std::string name, platform::V
     return &badge.gameObject();
 }
 
+// The picture button's frame of colour round its window, the strip under it for the name, and the
+// picture on the window (units of the 400 x 480 button).
+constexpr float kFrame = 18.0f;
+constexpr float kNameHeight = 118.0f;
+constexpr float kPictureSize = 336.0f;
+
 struct Entry {
     GameObject* card = nullptr;
     GameObject* play = nullptr;
@@ -38,10 +45,12 @@ struct Entry {
 };
 
 // A workshop's card: its picture button on top (which opens the workshop) and its play button below.
-// The play button is locked until the workshop was finished once (setbuttonactive unlocks it); while
-// locked it shows a padlock and its LockedSlime answers presses with the hint.
+// The picture button shows the workshop's slime on a pale window, the workshop's colour left round it as
+// a frame, and the name under it. The play button is locked until the workshop was finished once
+// (setbuttonactive unlocks it); while locked it shows a padlock and its LockedSlime answers presses with
+// the hint.
 Entry makeEntry(platform::Transform& content, const char* name, float x, platform::Color color, const char* workshop,
-                const char* label, void (scenemanage::*openWorkshop)(), const char* playName,
+                const char* label, std::string_view picture, void (scenemanage::*openWorkshop)(), const char* playName,
                 void (scenemanage::*play)(), scenemanage& menu) {
     Entry entry;
     platform::Image& card =
@@ -52,6 +61,10 @@ Entry makeEntry(platform::Transform& content, const char* name, float x, platfor
                                                 style::button(color, label, 64));
         open.onClick.bind(&menu, openWorkshop);
         entry.workshop = &open.gameObject();
+        ui::makeImage(open.transform(), "window", RectDef::stretch(kFrame, kNameHeight, kFrame, kFrame),
+                      style::panel(platform::Color::lerp(color, platform::Color::white(), 0.7f), false));
+        style::iconOnButton(open, "picture", picture, style::IconPlace::Above, kPictureSize, kFrame + 4,
+                            platform::Color::white());
     } else {
         ui::makeText(card.transform(), "comingsoon", RectDef::centered({400, 480}, {0, 120}),
                      style::text("Coming soon", 56));
@@ -102,15 +115,18 @@ void buildSelector(platform::Transform& canvas, scenemanage& menu) {
     animator->defaultState = "breathing";
     platform::Transform& c = content.transform();
 
-    const Entry unicorn = makeEntry(c, "SCENE1", -250, style::kUnicorn, "unicornscene1", "Unicorn",
-                                    &scenemanage::unicornscene1, "play1", &scenemanage::playscene1, menu);
-    const Entry rainbow = makeEntry(c, "SCENE2", 250, style::kRainbow, "rainbowscene2", "Rainbow",
-                                    &scenemanage::rainbowscene2, "play2", &scenemanage::playscene2, menu);
+    const Entry unicorn =
+        makeEntry(c, "SCENE1", -250, style::kUnicorn, "unicornscene1", "Unicorn", assets::sprites::kSlimeUnicorn,
+                  &scenemanage::unicornscene1, "play1", &scenemanage::playscene1, menu);
+    const Entry rainbow =
+        makeEntry(c, "SCENE2", 250, style::kRainbow, "rainbowscene2", "Rainbow", assets::sprites::kSlimeRainbow,
+                  &scenemanage::rainbowscene2, "play2", &scenemanage::playscene2, menu);
     // The fourth slime has no workshop: its entry and play button exist for the scene's layout only.
-    const Entry spare = makeEntry(c, "SCENE3", 0, style::kCard, nullptr, nullptr, nullptr, "play3", nullptr, menu);
+    const Entry spare = makeEntry(c, "SCENE3", 0, style::kCard, nullptr, nullptr, {}, nullptr, "play3", nullptr, menu);
     spare.card->setActive(false);
-    const Entry butterfly = makeEntry(c, "SCENE4", 0, style::kButterfly, "Butterflyscene4", "Butterfly",
-                                      &scenemanage::Butterflyscene4, "play4", &scenemanage::playscene4, menu);
+    const Entry butterfly =
+        makeEntry(c, "SCENE4", 0, style::kButterfly, "Butterflyscene4", "Butterfly", assets::sprites::kSlimeButterfly,
+                  &scenemanage::Butterflyscene4, "play4", &scenemanage::playscene4, menu);
     butterfly.card->setActive(false);
     menu.SCENE1 = unicorn.card;
     menu.SCENE2 = rainbow.card;

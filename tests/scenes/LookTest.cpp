@@ -63,6 +63,13 @@ constexpr Rgb kCardWhite{255, 255, 255};
 constexpr Rgb kUnicorn{242, 140, 217};
 constexpr Rgb kButterfly{255, 166, 64};
 constexpr Rgb kSwitchOff{204, 204, 209};
+// The workshops' slime pictures: the unicorn's pink and its lighter core, the rainbow's sea blue, the
+// butterfly's sunny body and its lighter core.
+constexpr Rgb kUnicornSlime{254, 162, 223};
+constexpr Rgb kUnicornSlimeCore{255, 186, 232};
+constexpr Rgb kRainbowSlime{144, 217, 247};
+constexpr Rgb kButterflySlime{255, 189, 66};
+constexpr Rgb kButterflySlimeCore{255, 205, 113};
 constexpr Rgb kLavender{217, 204, 255};
 constexpr Rgb kMagnetPicture{255, 84, 102};
 constexpr Rgb kDuckPicture{255, 230, 102};
@@ -141,9 +148,21 @@ const std::vector<Shot>& shots() {
         {"consent.png", {{60, 300, kConsentCard}, {480, 520, kConsentCard}, {270, 690, kConsentCard}}},
         {"loading.png", {{30, 300, kLoadingSky}, {510, 600, kLoadingSky}}},
         {"title.png", {{270, 570, kMenuPink}, {30, 400, kMenuPink}, {270, 400, kUnicorn}}},
-        {"selector1.png", {{143, 525, kCardWhite}, {143, 320, kUnicorn}, {270, 700, kMenuPink}}},
+        // Each workshop button is a frame of its colour (sampled left of the window) round its slime's
+        // picture: the unicorn slime's pink, the rainbow slime's sea blue, the butterfly slime's sunny body.
+        {"selector1.png",
+         {{143, 525, kCardWhite},
+          {50, 400, kUnicorn},
+          {270, 700, kMenuPink},
+          {143, 420, kUnicornSlime},
+          {397, 400, kRainbowSlime}}},
         // The butterfly's play button is locked: the padlock's shackle, and no play triangle inside it.
-        {"selector2.png", {{270, 330, kButterfly}, {30, 400, kMenuPink}, {212, 565, kInk}, {214, 572, kLockedGreen}}},
+        {"selector2.png",
+         {{170, 400, kButterfly},
+          {270, 420, kButterflySlime},
+          {30, 400, kMenuPink},
+          {212, 565, kInk},
+          {214, 572, kLockedGreen}}},
         // A locked press shows the hint between the page buttons.
         {"locked.png", {{270, 745, kCardWhite}, {200, 800, kCardWhite}, {150, 790, kMenuPink}}},
         // Sound off: the switch shows its crossed-out speaker.
@@ -206,8 +225,9 @@ const std::vector<Shot>& shots() {
          "tall"},
         // The splash mid-way through its entry: the greeting is back, the three slimes are still away.
         {"splash-darting.png", {{270, 460, kMenuPink}, {105, 500, kMenuPink}, {435, 500, kMenuPink}}},
-        // and then every piece in its place.
-        {"splash.png", {{270, 460, kUnicorn}, {105, 500, Rgb{89, 204, 230}}, {435, 500, kButterfly}}},
+        // and then every piece in its place: the unicorn slime's light core in the middle, the rainbow
+        // slime's sea blue below its bands on the left, the butterfly slime on the right.
+        {"splash.png", {{270, 460, kUnicornSlimeCore}, {80, 515, kRainbowSlime}, {435, 500, kButterflySlimeCore}}},
         // The cross-promotion interstitial: the game's lilac round its picture, the sunny ribbon, the green
         // button; the splash promotion's ribbon and picture under the title's play button; the rate-us card.
         {"promotion_interstitial.png",
@@ -240,6 +260,8 @@ const std::vector<Shot>& shots() {
         {"simulator_asmr_painted.png", {}},
         {"simulator_sound.png",
          {{90, 740, kSkyButton}, {200, 740, kForestButton}, {315, 740, kWavesButton}, {430, 740, kSun}}},
+        // On the taller screen too the workshop buttons frame their slimes' pictures.
+        {"selector1.png", {{27, 450, kUnicorn}, {128, 505, kUnicornSlime}, {410, 470, kRainbowSlime}}, "tall"},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "assets/simulator/SimulatorPictures.h"
 
 #include "activities/simulator/Global.h"
+#include "assets/SlimePainting.h"
 #include "assets/SpritePainter.h"
 
 #include <algorithm>
@@ -15,12 +16,13 @@ namespace {
 using platform::Color;
 using platform::TexturePtr;
 using platform::Vector2;
+using slime_paint::lighten;
+using slime_paint::shade;
+using slime_paint::smoothUnion;
 
 static_assert(kSlimePictureCount == static_cast<int>(Global::m_consitencyType.size()), "one picture per default slime");
 static_assert(kSlimePictureCount == SlimeInfo::kMaxTexture + 1, "a picture for every stored picture number");
 static_assert(kEffectPictureCount == SlimeInfo::kEffectCount, "a picture for every stored decoration");
-
-constexpr Color kFace{0.3f, 0.16f, 0.34f, 1.0f}; // a deep plum, never black
 
 // One candy pastel per default slime; the first is pearly white so a tint shows true on it.
 constexpr std::array<Color, kSlimePictureCount> kSlimeColours = {{
@@ -41,20 +43,6 @@ constexpr std::array<Color, kEffectPictureCount> kEffectColours = {{
     {0.45f, 0.75f, 1.00f, 1},
 }};
 
-Color shade(Color c, float f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-Color lighten(Color c, float t) {
-    return Color::lerp(c, Color::white(), t);
-}
-
-// A union whose seam rounds over `k` pixels, so drips grow out of the body like slime.
-float smoothUnion(float a, float b, float k) {
-    const float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
-    return b + (a - b) * h - k * h * (1.0f - h);
-}
-
 Shape slimeBody(int type, int index) {
     // Where the drips hang, different for every slime.
     const float dripX = 30.0f + static_cast<float>((index * 37) % 60);
@@ -71,18 +59,6 @@ Shape slimeBody(int type, int index) {
         const float drip = sdf::circle(q, {dripX, 24 - dripR * 0.4f}, dripR);
         return smoothUnion(body, drip, 8);
     };
-}
-
-void paintFace(SpritePainter& p, int type) {
-    const float eyeY = type == 0 ? 58.0f : 52.0f;
-    p.fill([=](Vector2 q) { return sdf::circle(q, {52, eyeY}, 5.5f); }, kFace);
-    p.fill([=](Vector2 q) { return sdf::circle(q, {76, eyeY}, 5.5f); }, kFace);
-    p.fill([=](Vector2 q) { return sdf::circle(q, {53.5f, eyeY + 2}, 1.8f); }, Color::white());
-    p.fill([=](Vector2 q) { return sdf::circle(q, {77.5f, eyeY + 2}, 1.8f); }, Color::white());
-    // A smile: the lower half of a thin ring.
-    p.fill([=](Vector2 q) { return std::max(sdf::ring(q, {64, eyeY - 4}, 8, 1.8f), q.y - (eyeY - 5)); }, kFace);
-    p.fill([=](Vector2 q) { return sdf::circle(q, {44, eyeY - 8}, 5); }, {1.0f, 0.55f, 0.65f, 0.45f});
-    p.fill([=](Vector2 q) { return sdf::circle(q, {84, eyeY - 8}, 5); }, {1.0f, 0.55f, 0.65f, 0.45f});
 }
 
 void paintSprinkles(SpritePainter& p, int index) {
@@ -118,21 +94,15 @@ TexturePtr slimePicture(int index) {
     const Color colour = kSlimeColours[static_cast<size_t>(index)];
     const Shape body = slimeBody(type, index);
     SpritePainter p(128, 128);
-    p.shadow([](Vector2 q) { return sdf::roundedBox(q, {64, 18}, {48, 4}, 4); }, {0.35f, 0.2f, 0.4f, 0.25f}, 8);
-    p.fill(body, shade(colour, 0.86f));
-    // A lighter core toward the top gives the blob its volume; the edge stays a little deeper.
-    p.fill([&](Vector2 q) { return body(q + Vector2{0, -3}) + 4.0f; }, colour);
-    p.fill([&](Vector2 q) { return body(q + Vector2{2, -8}) + 11.0f; }, lighten(colour, 0.25f));
+    slime_paint::paintContactShadow(p, {64, 18}, 48);
+    slime_paint::paintBody(p, body, colour);
     if (index % 3 == 1) {
         paintSprinkles(p, index);
     } else if (index % 3 == 2) {
         paintGlitter(p, index);
     }
-    paintFace(p, type);
-    // Wet highlights: a broad soft one and a sharp small one.
-    const float top = type == 0 ? 86.0f : type == 1 ? 76.0f : 62.0f;
-    p.fill([=](Vector2 q) { return sdf::roundedBox(q, {44, top}, {11, 5}, 5); }, {1, 1, 1, 0.7f});
-    p.fill([=](Vector2 q) { return sdf::circle(q, {60, top + 3}, 3); }, {1, 1, 1, 0.9f});
+    slime_paint::paintFace(p, {64, type == 0 ? 58.0f : 52.0f});
+    slime_paint::paintHighlights(p, {44, type == 0 ? 86.0f : type == 1 ? 76.0f : 62.0f});
     return p.toTexture("NSprites/food" + std::to_string(index));
 }
 
