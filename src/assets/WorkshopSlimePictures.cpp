@@ -95,7 +95,7 @@ platform::TexturePtr unicorn(std::string name) {
     }
     slime_paint::paintFace(p, {64, 50}, 1.15f);
     slime_paint::paintHighlights(p, {42, 78});
-    const std::array<Vector2, 5> sparkles{{{16, 100}, {112, 106}, {100, 122}, {10, 70}, {118, 76}}};
+    const std::array<Vector2, 5> sparkles{{{16, 100}, {112, 106}, {100, 119}, {13, 70}, {117, 76}}};
     paintTwinkles(p, sparkles, 9);
     return p.toTexture(std::move(name));
 }
@@ -117,10 +117,10 @@ platform::TexturePtr rainbow(std::string name) {
     slime_paint::paintBody(p, body, kSea);
     // Rainbow bands arching over the top of the slime, inside its edge, soft like swirled-in colour.
     for (std::size_t i = 0; i < kBands.size(); ++i) {
-        const float radius = 54.0f - static_cast<float>(i) * 4.4f;
+        const float radius = 48.0f - static_cast<float>(i) * 4.2f;
         p.fill(
             [&, radius](Vector2 q) {
-                return std::max({sdf::ring(q, {64, 34}, radius, 2.3f), body(q) + 6.0f, 36.0f - q.y});
+                return std::max({sdf::ring(q, {64, 34}, radius, 2.2f), body(q) + 6.0f, 36.0f - q.y});
             },
             lighten(kBands[i], 0.12f));
     }

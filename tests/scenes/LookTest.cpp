@@ -63,11 +63,12 @@ constexpr Rgb kCardWhite{255, 255, 255};
 constexpr Rgb kUnicorn{242, 140, 217};
 constexpr Rgb kButterfly{255, 166, 64};
 constexpr Rgb kSwitchOff{204, 204, 209};
-// The workshops' slime pictures: the unicorn's pink and its lighter core, the rainbow's sea blue, the
-// butterfly's sunny body and its lighter core.
+// The workshops' slime pictures: the unicorn's pink and its lighter core, the rainbow's lighter core and
+// its sea-blue body, the butterfly's sunny body and its lighter core.
 constexpr Rgb kUnicornSlime{254, 162, 223};
 constexpr Rgb kUnicornSlimeCore{255, 186, 232};
 constexpr Rgb kRainbowSlime{144, 217, 247};
+constexpr Rgb kRainbowSlimeBody{107, 204, 245};
 constexpr Rgb kButterflySlime{255, 189, 66};
 constexpr Rgb kButterflySlimeCore{255, 205, 113};
 constexpr Rgb kLavender{217, 204, 255};
@@ -227,7 +228,7 @@ const std::vector<Shot>& shots() {
         {"splash-darting.png", {{270, 460, kMenuPink}, {105, 500, kMenuPink}, {435, 500, kMenuPink}}},
         // and then every piece in its place: the unicorn slime's light core in the middle, the rainbow
         // slime's sea blue below its bands on the left, the butterfly slime on the right.
-        {"splash.png", {{270, 460, kUnicornSlimeCore}, {80, 515, kRainbowSlime}, {435, 500, kButterflySlimeCore}}},
+        {"splash.png", {{270, 460, kUnicornSlimeCore}, {105, 540, kRainbowSlimeBody}, {435, 500, kButterflySlimeCore}}},
         // The cross-promotion interstitial: the game's lilac round its picture, the sunny ribbon, the green
         // button; the splash promotion's ribbon and picture under the title's play button; the rate-us card.
         {"promotion_interstitial.png",
