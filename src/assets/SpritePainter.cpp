@@ -20,6 +20,13 @@ void SpritePainter::cover(const Shape& shape, Color color, float edge, float off
             const float d = shape(at * unitsPerPixel_) * scale_;
             const float coverage = std::clamp((offset - d) / edge, 0.0f, 1.0f);
             if (coverage <= 0.0f) {
+                // Nothing of the shape lies within d - offset pixels, so the pixels short of that are
+                // skipped. The step takes half of it: the shapes' distances may run up to twice as fast
+                // as true ones (rosettes, unions that round their seams) and no covered pixel is missed.
+                const float skip = std::min((d - offset) * 0.5f, static_cast<float>(width_));
+                if (skip >= 2.0f) {
+                    x += static_cast<int>(skip) - 1;
+                }
                 continue;
             }
             const float a = color.a * coverage;

@@ -22,7 +22,9 @@
 
 namespace slime::assets {
 
-/// A shape: signed distance in pixels from a point to its edge, negative inside.
+/// A shape: signed distance in pixels from a point to its edge, negative inside. Outside, the value may
+/// run ahead of the true distance by up to twice (rounded unions, wavy rims), never more: the painter
+/// skips the pixels it proves clear by it.
 using Shape = std::function<float(platform::Vector2)>;
 
 class SpritePainter {

@@ -37,5 +37,28 @@ TEST(SpritePainter, AScaledGridPaintsLikePixelsAtThatSize) {
     EXPECT_GT(a->getPixel(64, 24).a, 0.1f) << "the shadow shows below the box";
 }
 
+// Pixels skipped as clear of a shape are really clear, for shapes whose values run up to twice as fast
+// as the distance: every pixel comes out as painting it alone would.
+TEST(SpritePainter, SkippingClearPixelsMissesNothing) {
+    const auto wavy = [](Vector2 q) {
+        const Vector2 d = q - Vector2{40, 44};
+        return 1.6f * (d.magnitude() - (18.0f + 2.0f * std::cos(6.0f * std::atan2(d.y, d.x))));
+    };
+    const auto thin = [](Vector2 q) { return sdf::segment(q, {3, 70}, {90, 71}, 0.4f); };
+    const auto twice = [](Vector2 q) { return 2.0f * sdf::circle(q, {70, 20}, 9); };
+    for (const Shape& shape : {Shape(wavy), Shape(thin), Shape(twice)}) {
+        SpritePainter p(96, 96);
+        p.fill(shape, {0.2f, 0.6f, 1.0f, 1});
+        const platform::TexturePtr t = p.toTexture("t");
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                const float alone = std::clamp(0.5f - d, 0.0f, 1.0f);
+                ASSERT_NEAR(t->getPixel(x, y).a, alone, 0.5f / 255.0f + 1e-4f) << x << "," << y;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace slime::assets
