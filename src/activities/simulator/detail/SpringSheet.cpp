@@ -87,6 +87,16 @@ template <class V>
     return false;
 }
 
+// `count` zeros in `v` starting on a 64-byte boundary (a cache line, and one sixteen-lane vector):
+// the vector allocator only promises 16 bytes, and a wide load or store that straddles two cache lines
+// costs two.
+float* alignedZeros(std::vector<float>& v, std::size_t count) {
+    constexpr std::size_t kLine = 64 / sizeof(float);
+    v.assign(count + kLine, 0.0f);
+    const auto address = reinterpret_cast<std::uintptr_t>(v.data());
+    return v.data() + (kLine - address / sizeof(float) % kLine) % kLine;
+}
+
 bool inRange(const ColumnRange& r, int x) {
     return x >= r.begin && x < r.end;
 }
@@ -131,8 +141,7 @@ void SpringSheet::build(const SheetLayout& layout) {
 
     const std::size_t n = static_cast<std::size_t>(width_) * stride_;
     const std::size_t each = kLead + n + kLanes;
-    store_.assign(each * kPerPointArrays, 0.0f);
-    float* next = store_.data() + kLead;
+    float* next = alignedZeros(store_, each * kPerPointArrays) + kLead;
     auto take = [&](std::size_t planes) {
         float* p = next;
         next += each * planes;
@@ -204,10 +213,10 @@ void SpringSheet::build(const SheetLayout& layout) {
     looseStiffness_ = layout.looseStiffness, looseDamping_ = layout.looseDamping;
 
     const std::size_t scratch = 3 * static_cast<std::size_t>(stride_ + kLanes);
-    accA_.assign(scratch, 0);
-    accB_.assign(scratch, 0);
-    upForceA_.assign(scratch, 0);
-    upForceB_.assign(scratch, 0);
+    acc_[0] = alignedZeros(accA_, scratch);
+    acc_[1] = alignedZeros(accB_, scratch);
+    upForce_[0] = alignedZeros(upForceA_, scratch);
+    upForce_[1] = alignedZeros(upForceB_, scratch);
     for (int x = 0; x < width_; ++x) {
         updateColumnBox(x);
     }
@@ -449,11 +458,11 @@ template <class V>
     const V cRight = splat<V>(springDamping_ * inverseMass_);
     const V minVelocity = splat<V>(kMinVelocity);
     const V defaultDamping = splat<V>(defaultDamping_);
-    float* acc = accA_.data();
-    float* accLeft = accB_.data();
+    float* acc = acc_[0];
+    float* accLeft = acc_[1];
     // The Up force of row y + 1 acts on row y with the other sign; it is taken when the column moves.
-    float* fu = upForceA_.data();
-    float* fuLeft = upForceB_.data();
+    float* fu = upForce_[0];
+    float* fuLeft = upForce_[1];
     bool leftHasUp = false;
 
     // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.

@@ -244,6 +244,8 @@ private:
 
     // Scratch for one frame, reused.
     std::vector<float> accA_, accB_, upForceA_, upForceB_;
+    float* acc_[2] = {};     ///< the two accumulation columns, cache-line aligned in accA_ and accB_
+    float* upForce_[2] = {}; ///< likewise for the Up forces
 };
 
 /// The sheet's fast square root of z >= 0: an integer estimate of 1 / sqrt(z) and one Newton step,
