@@ -201,7 +201,8 @@ void SpringSheet::build(const SheetLayout& layout) {
         restRight_[x] = std::abs(restX_[x - 1] - restX_[x]) * layout.restScalar;
     }
     upRest_.assign(stride_ + kLanes, 0);
-    upRest2_.assign(stride_ + kLanes, 0);
+    // Rows without an Up spring (the first, and the padding) get an infinite square: never stretched.
+    upRest2_.assign(stride_ + kLanes, std::numeric_limits<float>::infinity());
     for (int y = 1; y < height_; ++y) {
         upRest_[y] = std::abs(restY_[y - 1] - restY_[y]) * layout.restScalar;
         upRest2_[y] = upRest_[y] * upRest_[y];
@@ -226,13 +227,9 @@ void SpringSheet::build(const SheetLayout& layout) {
 // also by the rest length), so a spring costs two multiplications less per lane.
 void SpringSheet::scaleRowConstants() {
     const float m = inverseMass_;
-    upStiffness_.assign(stride_ + kLanes, 0);
     upStiffnessRest_.assign(stride_ + kLanes, 0);
-    upDamping_.assign(stride_ + kLanes, 0);
     for (int y = 1; y < height_; ++y) {
-        upStiffness_[y] = layout_.stiffness * m;
         upStiffnessRest_[y] = layout_.stiffness * upRest_[y] * m;
-        upDamping_[y] = layout_.springDamping * m;
     }
     for (int pattern = 0; pattern < 3; ++pattern) {
         anchorStiffness_[pattern].assign(stride_, 0);
@@ -439,12 +436,33 @@ void SpringSheet::step8(bool springs, std::span<Vector3> vertices) {
 }
 #endif
 
+// Calls f with one std::bool_constant per flag, so a loop can be compiled for each case it meets.
+template <class F>
+[[gnu::always_inline]] inline void withFlags(F&& f) {
+    f();
+}
+template <class F, class... B>
+[[gnu::always_inline]] inline void withFlags(F&& f, bool first, B... rest) {
+    if (first) {
+        withFlags(
+            [&](auto... more) __attribute__((always_inline)) { f(std::true_type{}, more...); }, rest...);
+    } else {
+        withFlags(
+            [&](auto... more) __attribute__((always_inline)) { f(std::false_type{}, more...); }, rest...);
+    }
+}
+
 // One pass over the columns. At column x the springs to the left neighbour complete the accelerations
-// of column x - 1, which is integrated in the same block loop while its data is in registers.
+// of column x - 1, which is integrated in the same block loop while its data is in registers. The block
+// loops are compiled for each case a column meets (left neighbour awake, pushed or clamped points in
+// it, Up forces to take, a mesh to write, a last block with padding rows), so the common case runs
+// without tests and keeps the column's extent in registers.
 template <class V>
 [[gnu::always_inline]] inline void SpringSheet::stepColumns(bool springs, std::span<Vector3> vertices) {
     constexpr int L = Traits<V>::kLanes;
     const int stride = stride_;
+    const int height = height_;
+    const int fullEnd = height / L * L; // blocks below this hold only rows of the grid
     const std::size_t lane = static_cast<std::size_t>(stride + kMaxLanes);
     float* __restrict const px = px_;
     float* __restrict const py = py_;
@@ -453,9 +471,10 @@ template <class V>
     float* __restrict const vy = vy_;
     float* __restrict const vz = vz_;
     float* __restrict const damp = damp_;
-    const V invMass = splat<V>(inverseMass_);
-    const V kRight = splat<V>(stiffness_ * inverseMass_);
-    const V cRight = splat<V>(springDamping_ * inverseMass_);
+    // Neighbour springs share one stiffness and damping; the Up rest lengths vary by row (their squares
+    // are infinite where a row has no Up spring, so the slack test leaves it out).
+    const V kNeighbour = splat<V>(stiffness_ * inverseMass_);
+    const V cNeighbour = splat<V>(springDamping_ * inverseMass_);
     const V minVelocity = splat<V>(kMinVelocity);
     const V defaultDamping = splat<V>(defaultDamping_);
     float* acc = acc_[0];
@@ -465,46 +484,66 @@ template <class V>
     float* fuLeft = upForce_[1];
     bool leftHasUp = false;
 
-    // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
     // Column extent for the next frame's pushes, gathered as the column moves.
     const float* __restrict const rowValid = rowValid_.data();
     const V inf = splat<V>(std::numeric_limits<float>::infinity());
     V minX = inf, maxX = -inf, minY = inf, maxY = -inf;
     typename Traits<V>::Mask moved{};
-    auto integrate = [&](std::size_t i, bool pushed, bool frozenColumn, int cx, int y, V ax, V ay, V az, V ppx, V ppy,
-                         V ppz, V pvx, V pvy, V pvz) __attribute__((always_inline)) {
+
+    // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
+    // `special`: the column has pushed or clamped points (told by `pushed` and `frozenColumn`);
+    // `tail`: the block holds padding rows; `out`: the mesh is written.
+    auto integrate = [&](auto special, auto tail, auto out, std::size_t i, bool pushed, bool frozenColumn, int cx,
+                         int y, V ax, V ay, V az, V ppx, V ppy, V ppz, V pvx, V pvy, V pvz)
+        __attribute__((always_inline)) {
         V nvx = pvx + ax, nvy = pvy + ay, nvz = pvz + az;
         V npx = ppx + nvx, npy = ppy + nvy, npz = ppz + nvz;
         const auto moving = (nvx * nvx + nvy * nvy + nvz * nvz) >= minVelocity;
-        const V d = pushed ? load<V>(damp + i) : defaultDamping;
+        V d = defaultDamping;
+        if constexpr (decltype(special)::value) {
+            d = pushed ? load<V>(damp + i) : defaultDamping;
+        }
         nvx = keepIf(moving, nvx) * d, nvy = keepIf(moving, nvy) * d, nvz = keepIf(moving, nvz) * d;
-        if (frozenColumn) {
-            typename Traits<V>::Mask frozen{};
-            for (int k = 0; k < L; ++k) {
-                frozen[k] = y + k < height_ && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
+        if constexpr (decltype(special)::value) {
+            if (frozenColumn) {
+                typename Traits<V>::Mask frozen{};
+                for (int k = 0; k < L; ++k) {
+                    frozen[k] = y + k < height && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
+                }
+                nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
+                npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
             }
-            nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
-            npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
         }
         // A point with no velocity and no acceleration stays exactly where it is; any other may move.
         moved |= bits(pvx) | bits(pvy) | bits(pvz) | bits(ax) | bits(ay) | bits(az);
         store(vx + i, nvx), store(vy + i, nvy), store(vz + i, nvz);
         store(px + i, npx), store(py + i, npy), store(pz + i, npz);
-        if (y + L <= height_) {
+        if constexpr (!decltype(tail)::value) {
             minX = npx < minX ? npx : minX, maxX = npx > maxX ? npx : maxX;
             minY = npy < minY ? npy : minY, maxY = npy > maxY ? npy : maxY;
-        } else { // the last block holds padding rows
+        } else {
             const auto valid = load<V>(rowValid + y) > 0.0f;
             minX = select(valid & (npx < minX), npx, minX), maxX = select(valid & (npx > maxX), npx, maxX);
             minY = select(valid & (npy < minY), npy, minY), maxY = select(valid & (npy > maxY), npy, maxY);
         }
-        if (!vertices.empty()) {
+        if constexpr (decltype(out)::value) {
             // Straight from the registers: reading the stores back at once would stall on each load.
-            Vector3* out = vertices.data() + index(cx, y);
-            const int n = std::min(L, height_ - y);
-            if (!interleave<V>(npx, npy, npz, out, n)) {
-                for (int k = 0; k < n; ++k) {
-                    out[k] = {npx[k], npy[k], npz[k]};
+            Vector3* dst = vertices.data() + index(cx, y);
+            if constexpr (!decltype(tail)::value) {
+                if (!interleave<V>(npx, npy, npz, dst, L)) {
+                    for (int k = 0; k < L; ++k) {
+                        dst[k] = {npx[k], npy[k], npz[k]};
+                    }
+                }
+            } else {
+                const int n = height - y;
+                Vector3 block[L];
+                if (n > 0 && interleave<V>(npx, npy, npz, block, L)) {
+                    std::copy_n(block, n, dst);
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        dst[k] = {npx[k], npy[k], npz[k]};
+                    }
                 }
             }
         }
@@ -523,8 +562,27 @@ template <class V>
             std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
         }
     };
+    // Runs `block(y, tail)` over a column's blocks, the ones with padding rows last.
+    auto blocks = [&](auto&& block) __attribute__((always_inline)) {
+        int y = 0;
+        for (; y < fullEnd; y += L) {
+            block(y, std::false_type{});
+        }
+        for (; y < stride; y += L) {
+            block(y, std::true_type{});
+        }
+    };
+    // The accelerations gathered by pushes for column x, or none.
+    auto pushedAcceleration = [&](bool pushed, std::size_t i, V& ax, V& ay, V& az) __attribute__((always_inline)) {
+        if (pushed) {
+            ax = load<V>(ax_ + i), ay = load<V>(ay_ + i), az = load<V>(az_ + i);
+        } else {
+            ax = V{}, ay = V{}, az = V{};
+        }
+    };
 
     markAwake(springs);
+    const bool out = !vertices.empty();
     for (int x = 0; x <= width_; ++x) {
         const bool last = x == width_; // no column x: integrate the last one alone
         const std::size_t col = at(last ? x - 1 : x, 0);
@@ -540,97 +598,113 @@ template <class V>
             leftHasUp = false;
             continue;
         }
-        if (!last) {
-            if (inRange(pushed_, x)) {
+        const bool pushed = !last && inRange(pushed_, x);
+        if (last || !springs) {
+            // Only the integration of the left column; this column's pushes wait in acc.
+            if (!last) {
                 float* const sources[3] = {ax_, ay_, az_};
                 for (int c = 0; c < 3; ++c) {
-                    std::copy_n(sources[c] + col, stride, acc + c * lane);
-                    std::fill_n(sources[c] + col, stride, 0.0f);
+                    if (pushed) {
+                        std::copy_n(sources[c] + col, stride, acc + c * lane);
+                    } else {
+                        std::fill_n(acc + c * lane, stride, 0.0f);
+                    }
                 }
-            } else {
-                std::fill_n(acc, 3 * lane, 0.0f);
             }
-        }
-        if (last || !springs) {
-            // Only integration of the left column.
             if (leftAwake) {
                 const std::size_t lc = at(left, 0);
-                for (int y = 0; y < stride; y += L) {
-                    const std::size_t j = lc + y;
-                    V lx = load<V>(accLeft + y), ly = load<V>(accLeft + lane + y), lz = load<V>(accLeft + 2 * lane + y);
-                    if (leftHasUp) {
-                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
-                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
-                    }
-                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, load<V>(px + j), load<V>(py + j),
-                              load<V>(pz + j), load<V>(vx + j), load<V>(vy + j), load<V>(vz + j));
-                }
+                withFlags(
+                    [&](auto special, auto hasUp, auto write) __attribute__((always_inline)) {
+                        blocks([&](int y, auto tail) __attribute__((always_inline)) {
+                            const std::size_t j = lc + y;
+                            V lx = load<V>(accLeft + y), ly = load<V>(accLeft + lane + y);
+                            V lz = load<V>(accLeft + 2 * lane + y);
+                            if constexpr (decltype(hasUp)::value) {
+                                lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                                lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                            }
+                            integrate(special, tail, write, j, leftPushed, leftFrozen, left, y, lx, ly, lz,
+                                      load<V>(px + j), load<V>(py + j), load<V>(pz + j), load<V>(vx + j),
+                                      load<V>(vy + j), load<V>(vz + j));
+                        });
+                    },
+                    leftPushed || leftFrozen, leftHasUp, out);
             }
         } else {
             const int pattern = anchorPattern(x);
             const float* __restrict const ka = anchorStiffness_[pattern].data();
             const float* __restrict const ca = anchorDamping_[pattern].data();
-            const float* __restrict const ku = upStiffness_.data();
             const float* __restrict const kru = upStiffnessRest_.data();
-            const float* __restrict const cu = upDamping_.data();
+            const float* __restrict const ru2 = upRest2_.data();
             const float* __restrict const ry = restY_.data();
             const V restX = splat<V>(restX_[x]);
             const float restRight = hasLeft ? restRight_[x] : 0.0f;
             const V rest2 = splat<V>(restRight * restRight);
             const V kRestRight = splat<V>(restRight * stiffness_ * inverseMass_);
-            for (int y = 0; y < stride; y += L) {
-                const std::size_t i = col + y;
-                const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
-                const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
-                V ax = load<V>(acc + y), ay = load<V>(acc + lane + y), az = load<V>(acc + 2 * lane + y);
+            withFlags(
+                [&](auto withLeft, auto special, auto hasUp, auto write) __attribute__((always_inline)) {
+                    blocks([&](int y, auto tail) __attribute__((always_inline)) {
+                        const std::size_t i = col + y;
+                        const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
+                        const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
+                        V ax, ay, az;
+                        pushedAcceleration(pushed, i, ax, ay, az);
 
-                // Up spring to the point below: +f here, -f there (added in the second loop).
-                {
-                    const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
-                    const V dz = load<V>(pz + i - 1) - pzi;
-                    const V d2 = dx * dx + dy * dy + dz * dz;
-                    const auto stretched = d2 > load<V>(upRest2_.data() + y);
-                    const V inv = fastReciprocalSqrt(d2);
-                    const V pull = keepIf(stretched, load<V>(ku + y) - load<V>(kru + y) * inv);
-                    const V damping = keepIf(stretched, load<V>(cu + y));
-                    const V fx = dx * pull - (vxi - load<V>(vx + i - 1)) * damping;
-                    const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
-                    const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
-                    store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
-                    ax += fx, ay += fy, az += fz;
-                }
-                // Anchor spring (rest length 0): the pull is the offset itself.
-                {
-                    const V dx = restX - pxi, dy = load<V>(ry + y) - pyi, dz = -pzi;
-                    const auto away = (dx * dx + dy * dy + dz * dz) > 0.0f;
-                    const V k = load<V>(ka + y), c = keepIf(away, load<V>(ca + y));
-                    ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
-                }
-                // Right spring to the left neighbour, which is then complete and moves.
-                if (leftAwake) {
-                    const std::size_t j = i - stride;
-                    const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
-                    const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
-                    const V dx = pxj - pxi, dy = pyj - pyi, dz = pzj - pzi;
-                    const V d2 = dx * dx + dy * dy + dz * dz;
-                    const auto stretched = d2 > rest2;
-                    const V inv = fastReciprocalSqrt(d2);
-                    const V pull = keepIf(stretched, kRight - kRestRight * inv);
-                    const V damping = keepIf(stretched, cRight);
-                    const V fx = dx * pull - (vxi - vxj) * damping;
-                    const V fy = dy * pull - (vyi - vyj) * damping;
-                    const V fz = dz * pull - (vzi - vzj) * damping;
-                    ax += fx, ay += fy, az += fz;
-                    V lx = load<V>(accLeft + y) - fx, ly = load<V>(accLeft + lane + y) - fy;
-                    V lz = load<V>(accLeft + 2 * lane + y) - fz;
-                    if (leftHasUp) {
-                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
-                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
-                    }
-                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, pxj, pyj, pzj, vxj, vyj, vzj);
-                }
-                store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
-            }
+                        // Up spring to the point below: +f here, -f there (taken when this column moves).
+                        {
+                            const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
+                            const V dz = load<V>(pz + i - 1) - pzi;
+                            const V d2 = dx * dx + dy * dy + dz * dz;
+                            const auto stretched = d2 > load<V>(ru2 + y);
+                            const V inv = fastReciprocalSqrt(d2);
+                            const V pull = keepIf(stretched, kNeighbour - load<V>(kru + y) * inv);
+                            const V damping = keepIf(stretched, cNeighbour);
+                            const V fx = dx * pull - (vxi - load<V>(vx + i - 1)) * damping;
+                            const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
+                            const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
+                            store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
+                            ax += fx, ay += fy, az += fz;
+                        }
+                        // Anchor spring (rest length 0): the pull is the offset itself.
+                        {
+                            const V dx = restX - pxi, dy = load<V>(ry + y) - pyi, dz = -pzi;
+                            const auto away = (dx * dx + dy * dy + dz * dz) > 0.0f;
+                            const V k = load<V>(ka + y), c = keepIf(away, load<V>(ca + y));
+                            ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
+                        }
+                        // Right spring to the left neighbour, which is then complete and moves.
+                        if constexpr (decltype(withLeft)::value) {
+                            const std::size_t j = i - stride;
+                            const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
+                            const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
+                            const V dx = pxj - pxi, dy = pyj - pyi, dz = pzj - pzi;
+                            const V d2 = dx * dx + dy * dy + dz * dz;
+                            const auto stretched = d2 > rest2;
+                            const V inv = fastReciprocalSqrt(d2);
+                            const V pull = keepIf(stretched, kNeighbour - kRestRight * inv);
+                            const V damping = keepIf(stretched, cNeighbour);
+                            const V fx = dx * pull - (vxi - vxj) * damping;
+                            const V fy = dy * pull - (vyi - vyj) * damping;
+                            const V fz = dz * pull - (vzi - vzj) * damping;
+                            ax += fx, ay += fy, az += fz;
+                            V lx = load<V>(accLeft + y) - fx, ly = load<V>(accLeft + lane + y) - fy;
+                            V lz = load<V>(accLeft + 2 * lane + y) - fz;
+                            if constexpr (decltype(hasUp)::value) {
+                                lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                                lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                            }
+                            integrate(special, tail, write, j, leftPushed, leftFrozen, left, y, lx, ly, lz, pxj, pyj,
+                                      pzj, vxj, vyj, vzj);
+                        }
+                        store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
+                    });
+                },
+                leftAwake, leftAwake && (leftPushed || leftFrozen), leftAwake && leftHasUp, leftAwake && out);
+        }
+        if (pushed) {
+            // Taken into this frame's accelerations: the pushes start again from zero.
+            std::fill_n(ax_ + col, stride, 0.0f), std::fill_n(ay_ + col, stride, 0.0f);
+            std::fill_n(az_ + col, stride, 0.0f);
         }
         if (leftAwake) {
             closeColumn(left);
@@ -639,7 +713,6 @@ template <class V>
         std::swap(fu, fuLeft);
         leftHasUp = springs && !last;
     }
-    (void)invMass;
 }
 
 RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {

@@ -222,12 +222,12 @@ private:
     std::size_t plane_ = 0; ///< floats per colour plane
 
     // Per column and per row.
-    std::vector<float> restX_;     ///< rest x of each column
-    std::vector<float> restY_;     ///< rest y of each row (stride_ long, zero padding)
-    std::vector<float> rowValid_;  ///< 1 for a row of the grid, 0 for padding
-    std::vector<float> restRight_; ///< rest length of the Right springs of column x (x > 0)
-    std::vector<float> upStiffness_, upStiffnessRest_, upDamping_, upRest_,
-        upRest2_; ///< per row; zero where no Up spring
+    std::vector<float> restX_;                    ///< rest x of each column
+    std::vector<float> restY_;                    ///< rest y of each row (stride_ long, zero padding)
+    std::vector<float> rowValid_;                 ///< 1 for a row of the grid, 0 for padding
+    std::vector<float> restRight_;                ///< rest length of the Right springs of column x (x > 0)
+    std::vector<float> upStiffnessRest_, upRest_; ///< per row; zero where no Up spring
+    std::vector<float> upRest2_;                  ///< per row; infinite where no Up spring
     /// Per row for each column pattern, times the inverse mass.
     std::vector<float> anchorStiffness_[3], anchorDamping_[3];
     void scaleRowConstants();
