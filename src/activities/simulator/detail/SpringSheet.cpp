@@ -549,14 +549,22 @@ template <class V>
         }
     };
     auto closeColumn = [&](int cx) __attribute__((always_inline)) {
-        float box[4] = {minX[0], maxX[0], minY[0], maxY[0]};
+        // Through memory: indexing the vectors themselves would keep them out of registers in the loops.
+        float lanes[4][L];
+        store(lanes[0], minX), store(lanes[1], maxX), store(lanes[2], minY), store(lanes[3], maxY);
+        float box[4] = {lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0]};
         for (int k = 1; k < L; ++k) {
-            box[0] = std::min(box[0], minX[k]), box[1] = std::max(box[1], maxX[k]);
-            box[2] = std::min(box[2], minY[k]), box[3] = std::max(box[3], maxY[k]);
+            box[0] = std::min(box[0], lanes[0][k]), box[1] = std::max(box[1], lanes[1][k]);
+            box[2] = std::min(box[2], lanes[2][k]), box[3] = std::max(box[3], lanes[3][k]);
         }
         boxMinX_[cx] = box[0], boxMaxX_[cx] = box[1], boxMinY_[cx] = box[2], boxMaxY_[cx] = box[3];
         minX = inf, maxX = -inf, minY = inf, maxY = -inf;
-        moved_[cx] = any(moved & 0x7fffffff) ? 1 : 0; // -0 is no motion either
+        store(lanes[0], floats<V>(moved & 0x7fffffff)); // -0 is no motion either
+        bool any = false;
+        for (int k = 0; k < L; ++k) {
+            any = any || lanes[0][k] != 0.0f;
+        }
+        moved_[cx] = any ? 1 : 0;
         moved = typename Traits<V>::Mask{};
         if (inRange(pushed_, cx)) {
             std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
