@@ -8,7 +8,7 @@
 
 #include "activities/simulator/detail/SpringSheet.h"
 
-#include "activities/simulator/detail/SheetLanes.h"
+#include "activities/detail/Simd.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +18,7 @@
 #include <limits>
 #include <utility>
 
-// The passes pass lane vectors only to always-inlined helpers (see SheetLanes.h).
+// The passes pass lane vectors only to always-inlined helpers (see activities/detail/Simd.h).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
@@ -26,8 +26,8 @@
 namespace slime::detail {
 namespace {
 
-using namespace lanes;
-constexpr int kLanes = kMaxLanes; // the block the columns are padded to
+using namespace simd;
+constexpr int kLanes = 16; // the block the columns are padded to: the widest pass
 using platform::Color;
 using platform::Vector3;
 
@@ -41,14 +41,8 @@ constexpr float kColorSettle = 1e-5f;
 
 enum AnchorKind { NoAnchor = 0, EdgeAnchor = 1, LooseAnchor = 2 };
 
-// 1 / sqrt(z) for z > 0 to about 5e-6: the pushes normalise with it, where the sheet's one-step
-// estimate would bend a push's direction by up to 0.2 percent.
-float reciprocalSqrt(float z) {
-    float y = std::bit_cast<float>(0x5F375A86 - (std::bit_cast<std::int32_t>(z) >> 1));
-    const float half = 0.5f * z;
-    y = y * (1.5f - half * y * y);
-    return y * (1.5f - half * y * y);
-}
+// The pushes normalise with simd::reciprocalSqrt (two Newton steps, about 5e-6), where the sheet's
+// one-step estimate would bend a push's direction by up to 0.2 percent.
 
 // x, y and z lanes to (x, y, z) triples with two permutations per output vector, where the lanes are
 // wide enough to pay (AVX2 and AVX-512) and the compiler has GCC's two-source shuffle. False when the
@@ -56,12 +50,12 @@ float reciprocalSqrt(float z) {
 template <class V>
 [[gnu::always_inline]] inline bool interleave(V x, V y, V z, Vector3* out, int n) {
 #if defined(__GNUC__) && !defined(__clang__)
-    constexpr int N = Traits<V>::kLanes;
+    constexpr int N = kLanesOf<V>;
     if constexpr (N >= 8) {
         if (n != N) {
             return false;
         }
-        using M = typename Traits<V>::Mask;
+        using M = MaskOf<V>;
         struct Masks {
             M first[3], second[3];
         };
@@ -303,7 +297,7 @@ RowRange SpringSheet::colorRows(int x, const SheetFrame& frame) const {
     if (r.empty()) {
         return r;
     }
-    constexpr int kBlock = Traits<F4>::kLanes;
+    constexpr int kBlock = kLanesOf<F4>;
     return {r.begin / kBlock * kBlock, std::min((r.end + kBlock - 1) / kBlock * kBlock, stride_)};
 }
 
@@ -362,6 +356,10 @@ ColumnRange SpringSheet::colorColumns(const SheetFrame& frame) const {
 void SpringSheet::step(const SheetFrame& frame, std::span<Vector3> vertices, std::span<Color> colors,
                        int firstColorColumn) {
     assert(vertices.empty() || vertices.size() == static_cast<std::size_t>(pointCount()));
+    // A point at rest keeps creeping by its tiny accelerations (the position takes the velocity before
+    // a slow one is zeroed), so resting offsets decay through the subnormal range, and a sheet held
+    // by its springs carried some hundred subnormal z values that slowed every spring reading them.
+    const SubnormalsAsZero flush;
     switch (passWidth()) {
     case 16:
         step16(frame.springs, vertices);
@@ -459,11 +457,11 @@ template <class F, class... B>
 // without tests and keeps the column's extent in registers.
 template <class V>
 [[gnu::always_inline]] inline void SpringSheet::stepColumns(bool springs, std::span<Vector3> vertices) {
-    constexpr int L = Traits<V>::kLanes;
+    constexpr int L = kLanesOf<V>;
     const int stride = stride_;
     const int height = height_;
     const int fullEnd = height / L * L; // blocks below this hold only rows of the grid
-    const std::size_t lane = static_cast<std::size_t>(stride + kMaxLanes);
+    const std::size_t lane = static_cast<std::size_t>(stride + kLanes);
     float* __restrict const px = px_;
     float* __restrict const py = py_;
     float* __restrict const pz = pz_;
@@ -488,7 +486,7 @@ template <class V>
     const float* __restrict const rowValid = rowValid_.data();
     const V inf = splat<V>(std::numeric_limits<float>::infinity());
     V minX = inf, maxX = -inf, minY = inf, maxY = -inf;
-    typename Traits<V>::Mask moved{};
+    MaskOf<V> moved{};
 
     // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
     // `special`: the column has pushed or clamped points (told by `pushed` and `frozenColumn`);
@@ -506,7 +504,7 @@ template <class V>
         nvx = keepIf(moving, nvx) * d, nvy = keepIf(moving, nvy) * d, nvz = keepIf(moving, nvz) * d;
         if constexpr (decltype(special)::value) {
             if (frozenColumn) {
-                typename Traits<V>::Mask frozen{};
+                MaskOf<V> frozen{};
                 for (int k = 0; k < L; ++k) {
                     frozen[k] = y + k < height && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
                 }
@@ -565,7 +563,7 @@ template <class V>
             any = any || lanes[0][k] != 0.0f;
         }
         moved_[cx] = any ? 1 : 0;
-        moved = typename Traits<V>::Mask{};
+        moved = MaskOf<V>{};
         if (inRange(pushed_, cx)) {
             std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
         }
@@ -736,7 +734,7 @@ RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
     const F4 delay = splat<F4>(frame.colorRevertDelay);
     const F4 speed = splat<F4>(frame.colorRevertSpeed);
     RowRange busy, apart;
-    for (int y = rows.begin; y < rows.end; y += Traits<F4>::kLanes) {
+    for (int y = rows.begin; y < rows.end; y += kLanesOf<F4>) {
         const std::size_t i = col + y;
         const I4 due = (now - load<F4>(lastForce_ + i)) > delay;
         I4 changed{}, differs{};
@@ -756,7 +754,7 @@ RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
             changed |= after != before;
             store(color_ + k, after);
         }
-        const int last = std::min(y + Traits<F4>::kLanes, height_) - 1;
+        const int last = std::min(y + kLanesOf<F4>, height_) - 1;
         if (any(changed)) {
             busy.add(y), busy.add(last);
         }
@@ -776,7 +774,7 @@ void SpringSheet::streamFloor(const SheetFrame& frame, std::span<Vector3> vertic
     const std::size_t colorBase = static_cast<std::size_t>(firstColorColumn) * height_;
     for (int x = 0; x < width_; ++x) {
         const std::size_t col = at(x, 0);
-        for (int y = 0; y < stride_; y += Traits<F4>::kLanes) {
+        for (int y = 0; y < stride_; y += kLanesOf<F4>) {
             const std::size_t i = col + y;
             const F4 px = load<F4>(px_ + i), py = load<F4>(py_ + i), pz = load<F4>(pz_ + i);
             store(px_ + i, load<F4>(vx_ + i)), store(py_ + i, load<F4>(vy_ + i)), store(pz_ + i, load<F4>(vz_ + i));

@@ -14,7 +14,7 @@
 // order "every spring, then every point": a spring only reads points of its own column and the one
 // to its left, and column x - 1 is integrated after the last spring that reads it.
 //
-// The pass runs on 16, 8 or 4 lanes as the CPU allows (SheetLanes.h), with the same results. Columns
+// The pass runs on 16, 8 or 4 lanes as the CPU allows (activities/detail/Simd.h), with the same results. Columns
 // at rest, whose points and neighbours had no velocity and no acceleration in the last frame, are
 // left out: they would compute the same forces and stay as they are.
 //
