@@ -578,14 +578,6 @@ template <class V>
             block(y, std::true_type{});
         }
     };
-    // The accelerations gathered by pushes for column x, or none.
-    auto pushedAcceleration = [&](bool pushed, std::size_t i, V& ax, V& ay, V& az) __attribute__((always_inline)) {
-        if (pushed) {
-            ax = load<V>(ax_ + i), ay = load<V>(ay_ + i), az = load<V>(az_ + i);
-        } else {
-            ax = V{}, ay = V{}, az = V{};
-        }
-    };
 
     markAwake(springs);
     const bool out = !vertices.empty();
@@ -654,7 +646,6 @@ template <class V>
                         const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
                         const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
                         V ax, ay, az;
-                        pushedAcceleration(pushed, i, ax, ay, az);
 
                         // Up spring to the point below: +f here, -f there (taken when this column moves).
                         {
@@ -669,7 +660,12 @@ template <class V>
                             const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
                             const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
                             store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
-                            ax += fx, ay += fy, az += fz;
+                            // The sums start here, with the pushes gathered for this column if any.
+                            if (pushed) {
+                                ax = load<V>(ax_ + i) + fx, ay = load<V>(ay_ + i) + fy, az = load<V>(az_ + i) + fz;
+                            } else {
+                                ax = fx, ay = fy, az = fz;
+                            }
                         }
                         // Anchor spring (rest length 0): the pull is the offset itself.
                         {
@@ -810,6 +806,15 @@ void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color co
         }
         bool touched = false;
         for (int y = 0; y < height_; ++y) {
+            if (y % kLanesOf<F4> == 0) {
+                // Four rows at a time first: most of a column lies outside the reach.
+                const std::size_t b = at(x, y);
+                const F4 ex = splat<F4>(c.x) - load<F4>(px_ + b), ey = splat<F4>(c.y) - load<F4>(py_ + b);
+                if (!any((ex * ex + ey * ey) < radius)) {
+                    y += kLanesOf<F4> - 1;
+                    continue;
+                }
+            }
             const std::size_t i = at(x, y);
             const float ex = c.x - px_[i];
             const float ey = c.y - py_[i];
