@@ -584,3 +584,42 @@ TEST(SpringSheetRest, LeavingRestingColumnsOutChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A push under acting springs spreads one point a frame: a point n points away first moves by a
+// product of n small pulls, and those offsets must not linger as subnormal floats, which cost every
+// spring reading them a hundred times a normal operation.
+TEST(SpringSheetRest, APushSpreadsWithoutSubnormalFloats) {
+    using slime::detail::SpringSheet;
+    slime::detail::SheetLayout layout;
+    layout.width = 16;
+    layout.height = 160;
+    SpringSheet sheet;
+    sheet.build(layout);
+    slime::detail::SheetFrame frame;
+    frame.springs = true;
+    auto subnormals = [&] {
+        int count = 0;
+        for (int x = 0; x < sheet.width(); ++x) {
+            for (int y = 0; y < sheet.height(); ++y) {
+                for (const Vector3 v : {sheet.position(x, y), sheet.velocity(x, y)}) {
+                    for (const float f : {v.x, v.y, v.z}) {
+                        count += std::fpclassify(f) == FP_SUBNORMAL ? 1 : 0;
+                    }
+                }
+            }
+        }
+        return count;
+    };
+    int worst = 0;
+    for (int i = 0; i < 120; ++i) {
+        const Vector3 finger{0, -7.0f + 0.02f * static_cast<float>(i), 0};
+        sheet.push(finger, finger - Vector3{0, 0.02f, 0}, -1, 0.3f, Color::white(), false, 0);
+        sheet.step(frame, {}, {}, 0);
+        worst = std::max(worst, subnormals());
+    }
+    EXPECT_EQ(worst, 0);
+}
+
+} // namespace

@@ -8,7 +8,7 @@
 
 #include "activities/simulator/detail/SpringSheet.h"
 
-#include "activities/simulator/detail/SheetLanes.h"
+#include "activities/detail/Simd.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +18,7 @@
 #include <limits>
 #include <utility>
 
-// The passes pass lane vectors only to always-inlined helpers (see SheetLanes.h).
+// The passes pass lane vectors only to always-inlined helpers (see activities/detail/Simd.h).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
@@ -26,8 +26,8 @@
 namespace slime::detail {
 namespace {
 
-using namespace lanes;
-constexpr int kLanes = kMaxLanes; // the block the columns are padded to
+using namespace simd;
+constexpr int kLanes = 16; // the block the columns are padded to: the widest pass
 using platform::Color;
 using platform::Vector3;
 
@@ -41,14 +41,8 @@ constexpr float kColorSettle = 1e-5f;
 
 enum AnchorKind { NoAnchor = 0, EdgeAnchor = 1, LooseAnchor = 2 };
 
-// 1 / sqrt(z) for z > 0 to about 5e-6: the pushes normalise with it, where the sheet's one-step
-// estimate would bend a push's direction by up to 0.2 percent.
-float reciprocalSqrt(float z) {
-    float y = std::bit_cast<float>(0x5F375A86 - (std::bit_cast<std::int32_t>(z) >> 1));
-    const float half = 0.5f * z;
-    y = y * (1.5f - half * y * y);
-    return y * (1.5f - half * y * y);
-}
+// The pushes normalise with simd::reciprocalSqrt (two Newton steps, about 5e-6), where the sheet's
+// one-step estimate would bend a push's direction by up to 0.2 percent.
 
 // x, y and z lanes to (x, y, z) triples with two permutations per output vector, where the lanes are
 // wide enough to pay (AVX2 and AVX-512) and the compiler has GCC's two-source shuffle. False when the
@@ -56,12 +50,12 @@ float reciprocalSqrt(float z) {
 template <class V>
 [[gnu::always_inline]] inline bool interleave(V x, V y, V z, Vector3* out, int n) {
 #if defined(__GNUC__) && !defined(__clang__)
-    constexpr int N = Traits<V>::kLanes;
+    constexpr int N = kLanesOf<V>;
     if constexpr (N >= 8) {
         if (n != N) {
             return false;
         }
-        using M = typename Traits<V>::Mask;
+        using M = MaskOf<V>;
         struct Masks {
             M first[3], second[3];
         };
@@ -85,6 +79,16 @@ template <class V>
 #endif
     (void)x, (void)y, (void)z, (void)out, (void)n;
     return false;
+}
+
+// `count` zeros in `v` starting on a 64-byte boundary (a cache line, and one sixteen-lane vector):
+// the vector allocator only promises 16 bytes, and a wide load or store that straddles two cache lines
+// costs two.
+float* alignedZeros(std::vector<float>& v, std::size_t count) {
+    constexpr std::size_t kLine = 64 / sizeof(float);
+    v.assign(count + kLine, 0.0f);
+    const auto address = reinterpret_cast<std::uintptr_t>(v.data());
+    return v.data() + (kLine - address / sizeof(float) % kLine) % kLine;
 }
 
 bool inRange(const ColumnRange& r, int x) {
@@ -131,8 +135,7 @@ void SpringSheet::build(const SheetLayout& layout) {
 
     const std::size_t n = static_cast<std::size_t>(width_) * stride_;
     const std::size_t each = kLead + n + kLanes;
-    store_.assign(each * kPerPointArrays, 0.0f);
-    float* next = store_.data() + kLead;
+    float* next = alignedZeros(store_, each * kPerPointArrays) + kLead;
     auto take = [&](std::size_t planes) {
         float* p = next;
         next += each * planes;
@@ -192,7 +195,8 @@ void SpringSheet::build(const SheetLayout& layout) {
         restRight_[x] = std::abs(restX_[x - 1] - restX_[x]) * layout.restScalar;
     }
     upRest_.assign(stride_ + kLanes, 0);
-    upRest2_.assign(stride_ + kLanes, 0);
+    // Rows without an Up spring (the first, and the padding) get an infinite square: never stretched.
+    upRest2_.assign(stride_ + kLanes, std::numeric_limits<float>::infinity());
     for (int y = 1; y < height_; ++y) {
         upRest_[y] = std::abs(restY_[y - 1] - restY_[y]) * layout.restScalar;
         upRest2_[y] = upRest_[y] * upRest_[y];
@@ -204,10 +208,10 @@ void SpringSheet::build(const SheetLayout& layout) {
     looseStiffness_ = layout.looseStiffness, looseDamping_ = layout.looseDamping;
 
     const std::size_t scratch = 3 * static_cast<std::size_t>(stride_ + kLanes);
-    accA_.assign(scratch, 0);
-    accB_.assign(scratch, 0);
-    upForceA_.assign(scratch, 0);
-    upForceB_.assign(scratch, 0);
+    acc_[0] = alignedZeros(accA_, scratch);
+    acc_[1] = alignedZeros(accB_, scratch);
+    upForce_[0] = alignedZeros(upForceA_, scratch);
+    upForce_[1] = alignedZeros(upForceB_, scratch);
     for (int x = 0; x < width_; ++x) {
         updateColumnBox(x);
     }
@@ -217,13 +221,9 @@ void SpringSheet::build(const SheetLayout& layout) {
 // also by the rest length), so a spring costs two multiplications less per lane.
 void SpringSheet::scaleRowConstants() {
     const float m = inverseMass_;
-    upStiffness_.assign(stride_ + kLanes, 0);
     upStiffnessRest_.assign(stride_ + kLanes, 0);
-    upDamping_.assign(stride_ + kLanes, 0);
     for (int y = 1; y < height_; ++y) {
-        upStiffness_[y] = layout_.stiffness * m;
         upStiffnessRest_[y] = layout_.stiffness * upRest_[y] * m;
-        upDamping_[y] = layout_.springDamping * m;
     }
     for (int pattern = 0; pattern < 3; ++pattern) {
         anchorStiffness_[pattern].assign(stride_, 0);
@@ -297,7 +297,7 @@ RowRange SpringSheet::colorRows(int x, const SheetFrame& frame) const {
     if (r.empty()) {
         return r;
     }
-    constexpr int kBlock = Traits<F4>::kLanes;
+    constexpr int kBlock = kLanesOf<F4>;
     return {r.begin / kBlock * kBlock, std::min((r.end + kBlock - 1) / kBlock * kBlock, stride_)};
 }
 
@@ -356,6 +356,10 @@ ColumnRange SpringSheet::colorColumns(const SheetFrame& frame) const {
 void SpringSheet::step(const SheetFrame& frame, std::span<Vector3> vertices, std::span<Color> colors,
                        int firstColorColumn) {
     assert(vertices.empty() || vertices.size() == static_cast<std::size_t>(pointCount()));
+    // A point at rest keeps creeping by its tiny accelerations (the position takes the velocity before
+    // a slow one is zeroed), so resting offsets decay through the subnormal range, and a sheet held
+    // by its springs carried some hundred subnormal z values that slowed every spring reading them.
+    const SubnormalsAsZero flush;
     switch (passWidth()) {
     case 16:
         step16(frame.springs, vertices);
@@ -430,13 +434,34 @@ void SpringSheet::step8(bool springs, std::span<Vector3> vertices) {
 }
 #endif
 
+// Calls f with one std::bool_constant per flag, so a loop can be compiled for each case it meets.
+template <class F>
+[[gnu::always_inline]] inline void withFlags(F&& f) {
+    f();
+}
+template <class F, class... B>
+[[gnu::always_inline]] inline void withFlags(F&& f, bool first, B... rest) {
+    if (first) {
+        withFlags(
+            [&](auto... more) __attribute__((always_inline)) { f(std::true_type{}, more...); }, rest...);
+    } else {
+        withFlags(
+            [&](auto... more) __attribute__((always_inline)) { f(std::false_type{}, more...); }, rest...);
+    }
+}
+
 // One pass over the columns. At column x the springs to the left neighbour complete the accelerations
-// of column x - 1, which is integrated in the same block loop while its data is in registers.
+// of column x - 1, which is integrated in the same block loop while its data is in registers. The block
+// loops are compiled for each case a column meets (left neighbour awake, pushed or clamped points in
+// it, Up forces to take, a mesh to write, a last block with padding rows), so the common case runs
+// without tests and keeps the column's extent in registers.
 template <class V>
 [[gnu::always_inline]] inline void SpringSheet::stepColumns(bool springs, std::span<Vector3> vertices) {
-    constexpr int L = Traits<V>::kLanes;
+    constexpr int L = kLanesOf<V>;
     const int stride = stride_;
-    const std::size_t lane = static_cast<std::size_t>(stride + kMaxLanes);
+    const int height = height_;
+    const int fullEnd = height / L * L; // blocks below this hold only rows of the grid
+    const std::size_t lane = static_cast<std::size_t>(stride + kLanes);
     float* __restrict const px = px_;
     float* __restrict const py = py_;
     float* __restrict const pz = pz_;
@@ -444,78 +469,118 @@ template <class V>
     float* __restrict const vy = vy_;
     float* __restrict const vz = vz_;
     float* __restrict const damp = damp_;
-    const V invMass = splat<V>(inverseMass_);
-    const V kRight = splat<V>(stiffness_ * inverseMass_);
-    const V cRight = splat<V>(springDamping_ * inverseMass_);
+    // Neighbour springs share one stiffness and damping; the Up rest lengths vary by row (their squares
+    // are infinite where a row has no Up spring, so the slack test leaves it out).
+    const V kNeighbour = splat<V>(stiffness_ * inverseMass_);
+    const V cNeighbour = splat<V>(springDamping_ * inverseMass_);
     const V minVelocity = splat<V>(kMinVelocity);
     const V defaultDamping = splat<V>(defaultDamping_);
-    float* acc = accA_.data();
-    float* accLeft = accB_.data();
+    float* acc = acc_[0];
+    float* accLeft = acc_[1];
     // The Up force of row y + 1 acts on row y with the other sign; it is taken when the column moves.
-    float* fu = upForceA_.data();
-    float* fuLeft = upForceB_.data();
+    float* fu = upForce_[0];
+    float* fuLeft = upForce_[1];
     bool leftHasUp = false;
 
-    // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
     // Column extent for the next frame's pushes, gathered as the column moves.
     const float* __restrict const rowValid = rowValid_.data();
     const V inf = splat<V>(std::numeric_limits<float>::infinity());
     V minX = inf, maxX = -inf, minY = inf, maxY = -inf;
-    typename Traits<V>::Mask moved{};
-    auto integrate = [&](std::size_t i, bool pushed, bool frozenColumn, int cx, int y, V ax, V ay, V az, V ppx, V ppy,
-                         V ppz, V pvx, V pvy, V pvz) __attribute__((always_inline)) {
+    MaskOf<V> moved{};
+
+    // Integrates the block of column `cx` at `i` with acceleration (ax, ay, az); p and v as loaded.
+    // `special`: the column has pushed or clamped points (told by `pushed` and `frozenColumn`);
+    // `tail`: the block holds padding rows; `out`: the mesh is written.
+    auto integrate = [&](auto special, auto tail, auto out, std::size_t i, bool pushed, bool frozenColumn, int cx,
+                         int y, V ax, V ay, V az, V ppx, V ppy, V ppz, V pvx, V pvy, V pvz)
+        __attribute__((always_inline)) {
         V nvx = pvx + ax, nvy = pvy + ay, nvz = pvz + az;
         V npx = ppx + nvx, npy = ppy + nvy, npz = ppz + nvz;
         const auto moving = (nvx * nvx + nvy * nvy + nvz * nvz) >= minVelocity;
-        const V d = pushed ? load<V>(damp + i) : defaultDamping;
+        V d = defaultDamping;
+        if constexpr (decltype(special)::value) {
+            d = pushed ? load<V>(damp + i) : defaultDamping;
+        }
         nvx = keepIf(moving, nvx) * d, nvy = keepIf(moving, nvy) * d, nvz = keepIf(moving, nvz) * d;
-        if (frozenColumn) {
-            typename Traits<V>::Mask frozen{};
-            for (int k = 0; k < L; ++k) {
-                frozen[k] = y + k < height_ && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
+        if constexpr (decltype(special)::value) {
+            if (frozenColumn) {
+                MaskOf<V> frozen{};
+                for (int k = 0; k < L; ++k) {
+                    frozen[k] = y + k < height && clamped_[index(cx, y + k)] != 0 ? -1 : 0;
+                }
+                nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
+                npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
             }
-            nvx = select(frozen, pvx, nvx), nvy = select(frozen, pvy, nvy), nvz = select(frozen, pvz, nvz);
-            npx = select(frozen, ppx, npx), npy = select(frozen, ppy, npy), npz = select(frozen, ppz, npz);
         }
         // A point with no velocity and no acceleration stays exactly where it is; any other may move.
         moved |= bits(pvx) | bits(pvy) | bits(pvz) | bits(ax) | bits(ay) | bits(az);
         store(vx + i, nvx), store(vy + i, nvy), store(vz + i, nvz);
         store(px + i, npx), store(py + i, npy), store(pz + i, npz);
-        if (y + L <= height_) {
+        if constexpr (!decltype(tail)::value) {
             minX = npx < minX ? npx : minX, maxX = npx > maxX ? npx : maxX;
             minY = npy < minY ? npy : minY, maxY = npy > maxY ? npy : maxY;
-        } else { // the last block holds padding rows
+        } else {
             const auto valid = load<V>(rowValid + y) > 0.0f;
             minX = select(valid & (npx < minX), npx, minX), maxX = select(valid & (npx > maxX), npx, maxX);
             minY = select(valid & (npy < minY), npy, minY), maxY = select(valid & (npy > maxY), npy, maxY);
         }
-        if (!vertices.empty()) {
+        if constexpr (decltype(out)::value) {
             // Straight from the registers: reading the stores back at once would stall on each load.
-            Vector3* out = vertices.data() + index(cx, y);
-            const int n = std::min(L, height_ - y);
-            if (!interleave<V>(npx, npy, npz, out, n)) {
-                for (int k = 0; k < n; ++k) {
-                    out[k] = {npx[k], npy[k], npz[k]};
+            Vector3* dst = vertices.data() + index(cx, y);
+            if constexpr (!decltype(tail)::value) {
+                if (!interleave<V>(npx, npy, npz, dst, L)) {
+                    for (int k = 0; k < L; ++k) {
+                        dst[k] = {npx[k], npy[k], npz[k]};
+                    }
+                }
+            } else {
+                const int n = height - y;
+                Vector3 block[L];
+                if (n > 0 && interleave<V>(npx, npy, npz, block, L)) {
+                    std::copy_n(block, n, dst);
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        dst[k] = {npx[k], npy[k], npz[k]};
+                    }
                 }
             }
         }
     };
     auto closeColumn = [&](int cx) __attribute__((always_inline)) {
-        float box[4] = {minX[0], maxX[0], minY[0], maxY[0]};
+        // Through memory: indexing the vectors themselves would keep them out of registers in the loops.
+        float lanes[4][L];
+        store(lanes[0], minX), store(lanes[1], maxX), store(lanes[2], minY), store(lanes[3], maxY);
+        float box[4] = {lanes[0][0], lanes[1][0], lanes[2][0], lanes[3][0]};
         for (int k = 1; k < L; ++k) {
-            box[0] = std::min(box[0], minX[k]), box[1] = std::max(box[1], maxX[k]);
-            box[2] = std::min(box[2], minY[k]), box[3] = std::max(box[3], maxY[k]);
+            box[0] = std::min(box[0], lanes[0][k]), box[1] = std::max(box[1], lanes[1][k]);
+            box[2] = std::min(box[2], lanes[2][k]), box[3] = std::max(box[3], lanes[3][k]);
         }
         boxMinX_[cx] = box[0], boxMaxX_[cx] = box[1], boxMinY_[cx] = box[2], boxMaxY_[cx] = box[3];
         minX = inf, maxX = -inf, minY = inf, maxY = -inf;
-        moved_[cx] = any(moved & 0x7fffffff) ? 1 : 0; // -0 is no motion either
-        moved = typename Traits<V>::Mask{};
+        store(lanes[0], floats<V>(moved & 0x7fffffff)); // -0 is no motion either
+        bool any = false;
+        for (int k = 0; k < L; ++k) {
+            any = any || lanes[0][k] != 0.0f;
+        }
+        moved_[cx] = any ? 1 : 0;
+        moved = MaskOf<V>{};
         if (inRange(pushed_, cx)) {
             std::fill_n(damp + at(cx, 0), stride, defaultDamping_);
         }
     };
+    // Runs `block(y, tail)` over a column's blocks, the ones with padding rows last.
+    auto blocks = [&](auto&& block) __attribute__((always_inline)) {
+        int y = 0;
+        for (; y < fullEnd; y += L) {
+            block(y, std::false_type{});
+        }
+        for (; y < stride; y += L) {
+            block(y, std::true_type{});
+        }
+    };
 
     markAwake(springs);
+    const bool out = !vertices.empty();
     for (int x = 0; x <= width_; ++x) {
         const bool last = x == width_; // no column x: integrate the last one alone
         const std::size_t col = at(last ? x - 1 : x, 0);
@@ -531,97 +596,117 @@ template <class V>
             leftHasUp = false;
             continue;
         }
-        if (!last) {
-            if (inRange(pushed_, x)) {
+        const bool pushed = !last && inRange(pushed_, x);
+        if (last || !springs) {
+            // Only the integration of the left column; this column's pushes wait in acc.
+            if (!last) {
                 float* const sources[3] = {ax_, ay_, az_};
                 for (int c = 0; c < 3; ++c) {
-                    std::copy_n(sources[c] + col, stride, acc + c * lane);
-                    std::fill_n(sources[c] + col, stride, 0.0f);
+                    if (pushed) {
+                        std::copy_n(sources[c] + col, stride, acc + c * lane);
+                    } else {
+                        std::fill_n(acc + c * lane, stride, 0.0f);
+                    }
                 }
-            } else {
-                std::fill_n(acc, 3 * lane, 0.0f);
             }
-        }
-        if (last || !springs) {
-            // Only integration of the left column.
             if (leftAwake) {
                 const std::size_t lc = at(left, 0);
-                for (int y = 0; y < stride; y += L) {
-                    const std::size_t j = lc + y;
-                    V lx = load<V>(accLeft + y), ly = load<V>(accLeft + lane + y), lz = load<V>(accLeft + 2 * lane + y);
-                    if (leftHasUp) {
-                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
-                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
-                    }
-                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, load<V>(px + j), load<V>(py + j),
-                              load<V>(pz + j), load<V>(vx + j), load<V>(vy + j), load<V>(vz + j));
-                }
+                withFlags(
+                    [&](auto special, auto hasUp, auto write) __attribute__((always_inline)) {
+                        blocks([&](int y, auto tail) __attribute__((always_inline)) {
+                            const std::size_t j = lc + y;
+                            V lx = load<V>(accLeft + y), ly = load<V>(accLeft + lane + y);
+                            V lz = load<V>(accLeft + 2 * lane + y);
+                            if constexpr (decltype(hasUp)::value) {
+                                lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                                lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                            }
+                            integrate(special, tail, write, j, leftPushed, leftFrozen, left, y, lx, ly, lz,
+                                      load<V>(px + j), load<V>(py + j), load<V>(pz + j), load<V>(vx + j),
+                                      load<V>(vy + j), load<V>(vz + j));
+                        });
+                    },
+                    leftPushed || leftFrozen, leftHasUp, out);
             }
         } else {
             const int pattern = anchorPattern(x);
             const float* __restrict const ka = anchorStiffness_[pattern].data();
             const float* __restrict const ca = anchorDamping_[pattern].data();
-            const float* __restrict const ku = upStiffness_.data();
             const float* __restrict const kru = upStiffnessRest_.data();
-            const float* __restrict const cu = upDamping_.data();
+            const float* __restrict const ru2 = upRest2_.data();
             const float* __restrict const ry = restY_.data();
             const V restX = splat<V>(restX_[x]);
             const float restRight = hasLeft ? restRight_[x] : 0.0f;
             const V rest2 = splat<V>(restRight * restRight);
             const V kRestRight = splat<V>(restRight * stiffness_ * inverseMass_);
-            for (int y = 0; y < stride; y += L) {
-                const std::size_t i = col + y;
-                const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
-                const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
-                V ax = load<V>(acc + y), ay = load<V>(acc + lane + y), az = load<V>(acc + 2 * lane + y);
+            withFlags(
+                [&](auto withLeft, auto special, auto hasUp, auto write) __attribute__((always_inline)) {
+                    blocks([&](int y, auto tail) __attribute__((always_inline)) {
+                        const std::size_t i = col + y;
+                        const V pxi = load<V>(px + i), pyi = load<V>(py + i), pzi = load<V>(pz + i);
+                        const V vxi = load<V>(vx + i), vyi = load<V>(vy + i), vzi = load<V>(vz + i);
+                        V ax, ay, az;
 
-                // Up spring to the point below: +f here, -f there (added in the second loop).
-                {
-                    const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
-                    const V dz = load<V>(pz + i - 1) - pzi;
-                    const V d2 = dx * dx + dy * dy + dz * dz;
-                    const auto stretched = d2 > load<V>(upRest2_.data() + y);
-                    const V inv = fastReciprocalSqrt(d2);
-                    const V pull = keepIf(stretched, load<V>(ku + y) - load<V>(kru + y) * inv);
-                    const V damping = keepIf(stretched, load<V>(cu + y));
-                    const V fx = dx * pull - (vxi - load<V>(vx + i - 1)) * damping;
-                    const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
-                    const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
-                    store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
-                    ax += fx, ay += fy, az += fz;
-                }
-                // Anchor spring (rest length 0): the pull is the offset itself.
-                {
-                    const V dx = restX - pxi, dy = load<V>(ry + y) - pyi, dz = -pzi;
-                    const auto away = (dx * dx + dy * dy + dz * dz) > 0.0f;
-                    const V k = load<V>(ka + y), c = keepIf(away, load<V>(ca + y));
-                    ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
-                }
-                // Right spring to the left neighbour, which is then complete and moves.
-                if (leftAwake) {
-                    const std::size_t j = i - stride;
-                    const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
-                    const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
-                    const V dx = pxj - pxi, dy = pyj - pyi, dz = pzj - pzi;
-                    const V d2 = dx * dx + dy * dy + dz * dz;
-                    const auto stretched = d2 > rest2;
-                    const V inv = fastReciprocalSqrt(d2);
-                    const V pull = keepIf(stretched, kRight - kRestRight * inv);
-                    const V damping = keepIf(stretched, cRight);
-                    const V fx = dx * pull - (vxi - vxj) * damping;
-                    const V fy = dy * pull - (vyi - vyj) * damping;
-                    const V fz = dz * pull - (vzi - vzj) * damping;
-                    ax += fx, ay += fy, az += fz;
-                    V lx = load<V>(accLeft + y) - fx, ly = load<V>(accLeft + lane + y) - fy;
-                    V lz = load<V>(accLeft + 2 * lane + y) - fz;
-                    if (leftHasUp) {
-                        lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
-                        lz -= load<V>(fuLeft + 2 * lane + y + 1);
-                    }
-                    integrate(j, leftPushed, leftFrozen, left, y, lx, ly, lz, pxj, pyj, pzj, vxj, vyj, vzj);
-                }
-                store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
-            }
+                        // Up spring to the point below: +f here, -f there (taken when this column moves).
+                        {
+                            const V dx = load<V>(px + i - 1) - pxi, dy = load<V>(py + i - 1) - pyi;
+                            const V dz = load<V>(pz + i - 1) - pzi;
+                            const V d2 = dx * dx + dy * dy + dz * dz;
+                            const auto stretched = d2 > load<V>(ru2 + y);
+                            const V inv = fastReciprocalSqrt(d2);
+                            const V pull = keepIf(stretched, kNeighbour - load<V>(kru + y) * inv);
+                            const V damping = keepIf(stretched, cNeighbour);
+                            const V fx = dx * pull - (vxi - load<V>(vx + i - 1)) * damping;
+                            const V fy = dy * pull - (vyi - load<V>(vy + i - 1)) * damping;
+                            const V fz = dz * pull - (vzi - load<V>(vz + i - 1)) * damping;
+                            store(fu + y, fx), store(fu + lane + y, fy), store(fu + 2 * lane + y, fz);
+                            // The sums start here, with the pushes gathered for this column if any.
+                            if (pushed) {
+                                ax = load<V>(ax_ + i) + fx, ay = load<V>(ay_ + i) + fy, az = load<V>(az_ + i) + fz;
+                            } else {
+                                ax = fx, ay = fy, az = fz;
+                            }
+                        }
+                        // Anchor spring (rest length 0): the pull is the offset itself.
+                        {
+                            const V dx = restX - pxi, dy = load<V>(ry + y) - pyi, dz = -pzi;
+                            const auto away = (dx * dx + dy * dy + dz * dz) > 0.0f;
+                            const V k = load<V>(ka + y), c = keepIf(away, load<V>(ca + y));
+                            ax += dx * k - vxi * c, ay += dy * k - vyi * c, az += dz * k - vzi * c;
+                        }
+                        // Right spring to the left neighbour, which is then complete and moves.
+                        if constexpr (decltype(withLeft)::value) {
+                            const std::size_t j = i - stride;
+                            const V pxj = load<V>(px + j), pyj = load<V>(py + j), pzj = load<V>(pz + j);
+                            const V vxj = load<V>(vx + j), vyj = load<V>(vy + j), vzj = load<V>(vz + j);
+                            const V dx = pxj - pxi, dy = pyj - pyi, dz = pzj - pzi;
+                            const V d2 = dx * dx + dy * dy + dz * dz;
+                            const auto stretched = d2 > rest2;
+                            const V inv = fastReciprocalSqrt(d2);
+                            const V pull = keepIf(stretched, kNeighbour - kRestRight * inv);
+                            const V damping = keepIf(stretched, cNeighbour);
+                            const V fx = dx * pull - (vxi - vxj) * damping;
+                            const V fy = dy * pull - (vyi - vyj) * damping;
+                            const V fz = dz * pull - (vzi - vzj) * damping;
+                            ax += fx, ay += fy, az += fz;
+                            V lx = load<V>(accLeft + y) - fx, ly = load<V>(accLeft + lane + y) - fy;
+                            V lz = load<V>(accLeft + 2 * lane + y) - fz;
+                            if constexpr (decltype(hasUp)::value) {
+                                lx -= load<V>(fuLeft + y + 1), ly -= load<V>(fuLeft + lane + y + 1);
+                                lz -= load<V>(fuLeft + 2 * lane + y + 1);
+                            }
+                            integrate(special, tail, write, j, leftPushed, leftFrozen, left, y, lx, ly, lz, pxj, pyj,
+                                      pzj, vxj, vyj, vzj);
+                        }
+                        store(acc + y, ax), store(acc + lane + y, ay), store(acc + 2 * lane + y, az);
+                    });
+                },
+                leftAwake, leftAwake && (leftPushed || leftFrozen), leftAwake && leftHasUp, leftAwake && out);
+        }
+        if (pushed) {
+            // Taken into this frame's accelerations: the pushes start again from zero.
+            std::fill_n(ax_ + col, stride, 0.0f), std::fill_n(ay_ + col, stride, 0.0f);
+            std::fill_n(az_ + col, stride, 0.0f);
         }
         if (leftAwake) {
             closeColumn(left);
@@ -630,7 +715,6 @@ template <class V>
         std::swap(fu, fuLeft);
         leftHasUp = springs && !last;
     }
-    (void)invMass;
 }
 
 RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
@@ -646,7 +730,7 @@ RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
     const F4 delay = splat<F4>(frame.colorRevertDelay);
     const F4 speed = splat<F4>(frame.colorRevertSpeed);
     RowRange busy, apart;
-    for (int y = rows.begin; y < rows.end; y += Traits<F4>::kLanes) {
+    for (int y = rows.begin; y < rows.end; y += kLanesOf<F4>) {
         const std::size_t i = col + y;
         const I4 due = (now - load<F4>(lastForce_ + i)) > delay;
         I4 changed{}, differs{};
@@ -666,7 +750,7 @@ RowRange SpringSheet::stepColumnColors(int x, const SheetFrame& frame) {
             changed |= after != before;
             store(color_ + k, after);
         }
-        const int last = std::min(y + Traits<F4>::kLanes, height_) - 1;
+        const int last = std::min(y + kLanesOf<F4>, height_) - 1;
         if (any(changed)) {
             busy.add(y), busy.add(last);
         }
@@ -686,7 +770,7 @@ void SpringSheet::streamFloor(const SheetFrame& frame, std::span<Vector3> vertic
     const std::size_t colorBase = static_cast<std::size_t>(firstColorColumn) * height_;
     for (int x = 0; x < width_; ++x) {
         const std::size_t col = at(x, 0);
-        for (int y = 0; y < stride_; y += Traits<F4>::kLanes) {
+        for (int y = 0; y < stride_; y += kLanesOf<F4>) {
             const std::size_t i = col + y;
             const F4 px = load<F4>(px_ + i), py = load<F4>(py_ + i), pz = load<F4>(pz_ + i);
             store(px_ + i, load<F4>(vx_ + i)), store(py_ + i, load<F4>(vy_ + i)), store(pz_ + i, load<F4>(vz_ + i));
@@ -722,6 +806,15 @@ void SpringSheet::push(Vector3 c, Vector3 p, float force, float radius, Color co
         }
         bool touched = false;
         for (int y = 0; y < height_; ++y) {
+            if (y % kLanesOf<F4> == 0) {
+                // Four rows at a time first: most of a column lies outside the reach.
+                const std::size_t b = at(x, y);
+                const F4 ex = splat<F4>(c.x) - load<F4>(px_ + b), ey = splat<F4>(c.y) - load<F4>(py_ + b);
+                if (!any((ex * ex + ey * ey) < radius)) {
+                    y += kLanesOf<F4> - 1;
+                    continue;
+                }
+            }
             const std::size_t i = at(x, y);
             const float ex = c.x - px_[i];
             const float ey = c.y - py_[i];

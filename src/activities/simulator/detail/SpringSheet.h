@@ -14,7 +14,7 @@
 // order "every spring, then every point": a spring only reads points of its own column and the one
 // to its left, and column x - 1 is integrated after the last spring that reads it.
 //
-// The pass runs on 16, 8 or 4 lanes as the CPU allows (SheetLanes.h), with the same results. Columns
+// The pass runs on 16, 8 or 4 lanes as the CPU allows (activities/detail/Simd.h), with the same results. Columns
 // at rest, whose points and neighbours had no velocity and no acceleration in the last frame, are
 // left out: they would compute the same forces and stay as they are.
 //
@@ -222,12 +222,12 @@ private:
     std::size_t plane_ = 0; ///< floats per colour plane
 
     // Per column and per row.
-    std::vector<float> restX_;     ///< rest x of each column
-    std::vector<float> restY_;     ///< rest y of each row (stride_ long, zero padding)
-    std::vector<float> rowValid_;  ///< 1 for a row of the grid, 0 for padding
-    std::vector<float> restRight_; ///< rest length of the Right springs of column x (x > 0)
-    std::vector<float> upStiffness_, upStiffnessRest_, upDamping_, upRest_,
-        upRest2_; ///< per row; zero where no Up spring
+    std::vector<float> restX_;                    ///< rest x of each column
+    std::vector<float> restY_;                    ///< rest y of each row (stride_ long, zero padding)
+    std::vector<float> rowValid_;                 ///< 1 for a row of the grid, 0 for padding
+    std::vector<float> restRight_;                ///< rest length of the Right springs of column x (x > 0)
+    std::vector<float> upStiffnessRest_, upRest_; ///< per row; zero where no Up spring
+    std::vector<float> upRest2_;                  ///< per row; infinite where no Up spring
     /// Per row for each column pattern, times the inverse mass.
     std::vector<float> anchorStiffness_[3], anchorDamping_[3];
     void scaleRowConstants();
@@ -244,6 +244,8 @@ private:
 
     // Scratch for one frame, reused.
     std::vector<float> accA_, accB_, upForceA_, upForceB_;
+    float* acc_[2] = {};     ///< the two accumulation columns, cache-line aligned in accA_ and accB_
+    float* upForce_[2] = {}; ///< likewise for the Up forces
 };
 
 /// The sheet's fast square root of z >= 0: an integer estimate of 1 / sqrt(z) and one Newton step,
