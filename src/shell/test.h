@@ -240,11 +240,27 @@ private:
     /// Second-half box selections, for the tutorial hand.
     int hand2 = 0;
 
-    // The dispatcher's rows (Algorithms of the tap dispatcher), split by kind.
+    // The dispatcher's rows, by kind; each returns whether the hit's tag was one of its rows.
     bool selectPourItem(platform::GameObject& hit);
     bool selectBoxItem(platform::GameObject& hit);
     bool pickPiece(platform::GameObject& hit, platform::Collider& collider);
     void pressSlime(platform::GameObject& hit);
+    /// Calls the end of the box whose pieces carry `pieceTag`.
+    void finishBox(std::string_view pieceTag);
+
+    /// What some item ends do besides the common steps.
+    struct EndExtras {
+        bool pour = false;          ///< a first-half item: secondscene() before the reward
+        bool needleBack = false;    ///< a cube box: the needle's animator plays "needleanim0"
+        bool stopDragSound = false; ///< the spray bottle: its drag sound stops
+        bool rewardFirst = false;   ///< the unicorn box: AdChecker before slimecontroller is scheduled
+    };
+    /// The steps common to every item end: `sentAway` flies to `far` over 5 s, the colliders come back
+    /// and slimecontroller runs 2 s (game time) later, the camera returns, `sentAway` is hidden 5 s later
+    /// (real time), and the reward runs.
+    void finishItem(const Object& sentAway, std::string_view field, platform::Vector3 far, const EndExtras& extras);
+    /// 2.5 s real, then the box colliders of every object of `pieces` on.
+    platform::Routine piecesReady(ObjectList test::*pieces, std::string_view field);
 };
 
 } // namespace slime
