@@ -25,11 +25,8 @@
 #include "shell/VibrationManager.h"
 #include "workshop/WorkshopSteps.h"
 #include "workshop/props/SplineGenerator.h"
-#include "workshop/tools/PourTool.h"
-#if __has_include("workshop/props/needlecontroller.h")
 #include "workshop/props/needlecontroller.h"
-#define SLIME_HAS_NEEDLECONTROLLER 1
-#endif
+#include "workshop/tools/PourTool.h"
 
 #include <array>
 #include <optional>
@@ -924,9 +921,7 @@ platform::Routine test::squarecube() {
 platform::Routine test::needlewaiting() {
     co_await platform::WaitForSecondsRealtime{kPiecesReadySeconds};
     enableComponent<platform::Animator>(needle, "test.needle", false);
-#ifdef SLIME_HAS_NEEDLECONTROLLER
     enableComponent<needlecontroller>(needle, "test.needle", true);
-#endif
 }
 
 platform::Routine test::co_KnifeReached() {
