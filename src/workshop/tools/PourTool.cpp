@@ -17,8 +17,9 @@ using platform::Mathf;
 using platform::Vector3;
 
 platform::Vector3 PourTool::targetFor(const Vector3& point) const {
-    return {Mathf::clamp(point.x, kMinX, kMaxX) + values_.offset.x, point.y + values_.offset.y,
-            Mathf::clamp(point.z, values_.zMin, values_.zMax) + values_.offset.z};
+    const PourToolNumbers& n = values_.numbers;
+    return {Mathf::clamp(point.x, kMinX, kMaxX) + n.offset.x, point.y + n.offset.y,
+            Mathf::clamp(point.z, n.zMin, n.zMax) + n.offset.z};
 }
 
 void PourTool::update() {
@@ -36,7 +37,7 @@ void PourTool::update() {
         return;
     }
     const bool overSlime = hit.tag() == kSlimeTag;
-    if (overSlime || values_.followsOverAnything) {
+    if (overSlime || values_.numbers.followsOverAnything) {
         follow(hit.point);
     }
     if (overSlime && isactive) {
@@ -52,14 +53,14 @@ void PourTool::follow(const Vector3& hitPoint) {
         tool->transform().setPosition(target);
     }
     if (SoundManager* sound = soundManager()) {
-        sound->PlayMusicInDrag(sound->*values_.dragClip);
+        sound->PlayMusicInDrag(sound->*values_.numbers.dragClip);
     }
 }
 
 void PourTool::release() {
     onReleased();
     if (platform::GameObject* tool = platform::required(toolObject(), values_.toolField)) {
-        const PourToolRest& rest = values_.rest;
+        const PourToolRest& rest = values_.numbers.rest;
         platform::Transform& t = tool->transform();
         platform::Tween::moveLocal(t, rest.localPosition, rest.seconds);
         if (rest.worldRotation) {
@@ -75,7 +76,7 @@ void PourTool::release() {
 }
 
 platform::Routine PourTool::pourTimer() {
-    co_await platform::WaitForSecondsRealtime{values_.pourSeconds};
+    co_await platform::WaitForSecondsRealtime{values_.numbers.pourSeconds};
     platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
     if (cameraObject == nullptr) {
         co_return;

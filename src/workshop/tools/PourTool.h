@@ -52,22 +52,12 @@ struct PourToolRest {
     std::optional<float> scale;
 };
 
-/// What tells one pouring tool class from the others.
-struct PourToolValues {
-    /// The class's tool-object field, "class.field", for error lines.
-    std::string_view toolField;
-    /// The class's `camera` field, "class.camera", for error lines.
-    std::string_view cameraField;
-    /// The pour timer's routine name, listed in the class's named operations.
-    std::string_view pourRoutine;
+/// How one kind of tool moves and sounds; classes of the same kind share one table.
+struct PourToolNumbers {
     /// Real seconds from the first touch of the slime to the item end.
     float pourSeconds = 5;
-    /// The item end of `test` that the pour timer calls.
-    void (test::*itemEnd)() = nullptr;
     /// The tool follows over any hit (the spray bottle), not only over the slime.
     bool followsOverAnything = false;
-    /// The whole frame is skipped while the pointer is over the UI, release steps included.
-    bool ignoresPointerOverUi = false;
     /// Added to the clamped hit point to give the tool's world position.
     platform::Vector3 offset;
     /// The hit's z is clamped to [zMin, zMax] before the offset (x always to [kMinX, kMaxX]).
@@ -77,6 +67,42 @@ struct PourToolValues {
     SoundManager::Clip SoundManager::*dragClip = nullptr;
     /// Where the tool goes when the finger lifts.
     PourToolRest rest;
+};
+
+/// What tells one pouring tool class from the others: its names and its kind's numbers.
+struct PourToolValues {
+    /// The class's tool-object field, "class.field", for error lines.
+    std::string_view toolField;
+    /// The class's `camera` field, "class.camera", for error lines.
+    std::string_view cameraField;
+    /// The pour timer's routine name, listed in the class's named operations.
+    std::string_view pourRoutine;
+    /// The item end of `test` that the pour timer calls.
+    void (test::*itemEnd)() = nullptr;
+    /// The whole frame is skipped while the pointer is over the UI, release steps included.
+    bool ignoresPointerOverUi = false;
+    /// How the tool moves and sounds.
+    PourToolNumbers numbers;
+};
+
+/// The first and the pink nail polishes' brushes.
+inline constexpr PourToolNumbers kNailPolishBrush{
+    .pourSeconds = 7.0f,
+    .offset = {0.0f, 0.2f, 0.05f},
+    .zMin = 3.5f,
+    .zMax = 4.05f,
+    .dragClip = &SoundManager::nailpolish,
+    .rest = {.localPosition = {-0.26f, 0.1f, 0.14f}},
+};
+
+/// The three face-wash bottles.
+inline constexpr PourToolNumbers kFaceWashBottle{
+    .pourSeconds = 5.0f,
+    .offset = {0.0f, 0.4f, 0.0f},
+    .zMin = 3.5f,
+    .zMax = 4.05f,
+    .dragClip = &SoundManager::paste,
+    .rest = {.localPosition = {0.142f, 1.128f, 0.944f}},
 };
 
 /// The shared behaviour of the pouring tools; see the top of this file.
