@@ -36,6 +36,7 @@ namespace style = menu_style;
 namespace {
 
 constexpr int kWorkshopLoaderFrames = 13;
+constexpr float kPanelOverSlimeAlpha = 0.62f;
 
 std::vector<platform::Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
@@ -56,6 +57,10 @@ WorkshopScreens buildScreens(platform::Scene& scene, GameObject& camera) {
     ActivityChrome chrome = buildActivityChrome(scene, canvas, *world, false);
     screens.backpanel = chrome.activities->backpanel.get();
     screens.Panel = chrome.activities->activitypanel.get();
+    // At the end the panel comes up over the finished slime: let the slime glow through it.
+    if (auto* backdrop = screens.Panel->getComponent<platform::Image>()) {
+        backdrop->color.a = kPanelOverSlimeAlpha;
+    }
 
     platform::Image& adpanel = ui::makeImage(canvas.transform(), "AdPanel", RectDef::stretch(), {.color = style::kDim});
     platform::Image& card = ui::makeImage(adpanel.transform(), "adcard", RectDef::centered({720, 560}, {0, 80}),
