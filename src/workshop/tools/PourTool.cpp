@@ -77,13 +77,19 @@ void PourTool::release() {
 
 platform::Routine PourTool::pourTimer() {
     co_await platform::WaitForSecondsRealtime{values_.numbers.pourSeconds};
+    callItemEnd();
+}
+
+void PourTool::callItemEnd() {
     platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
     if (cameraObject == nullptr) {
-        co_return;
+        return;
     }
-    if (test* controller = platform::required(platform::Ref<test>(cameraObject->getComponent<test>()),
-                                              std::string(values_.cameraField) + ".test")) {
-        (controller->*values_.itemEnd)();
+    test* controller = platform::required(platform::Ref<test>(cameraObject->getComponent<test>()),
+                                          std::string(values_.cameraField) + ".test");
+    void (test::*itemEnd)() = values_.itemEnd;
+    if (controller != nullptr && itemEnd != nullptr) {
+        (controller->*itemEnd)();
     }
 }
 
