@@ -11,6 +11,7 @@
 #include "shell/SceneSteps.h"
 #include "shell/SoundManager.h"
 #include "shell/test.h"
+#include "workshop/Butterflysceneconrtoller.h"
 
 #include <string>
 
@@ -116,9 +117,10 @@ void scenemanage::playscene2() {
 }
 
 void scenemanage::playscene4() {
-    // The butterfly controller keeps a pair of its own, which this handler sets too; that class comes with
-    // the butterfly workshop, and until then only the pair on `test` is written.
+    // The butterfly controller keeps a pair of its own, which this button sets as well.
     openActivityPanel(3, 4);
+    Butterflysceneconrtoller::scenematerial = test::scenematerial;
+    Butterflysceneconrtoller::scenenumber = test::scenenumber;
 }
 
 void scenemanage::settingpanel() {

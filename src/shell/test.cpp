@@ -23,13 +23,11 @@
 #include "shell/SceneSteps.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationManager.h"
+#include "shell/detail/testRows.h"
 #include "workshop/WorkshopSteps.h"
 #include "workshop/props/SplineGenerator.h"
-#include "workshop/tools/PourTool.h"
-#if __has_include("workshop/props/needlecontroller.h")
 #include "workshop/props/needlecontroller.h"
-#define SLIME_HAS_NEEDLECONTROLLER 1
-#endif
+#include "workshop/tools/PourTool.h"
 
 #include <array>
 #include <optional>
@@ -51,6 +49,7 @@ using platform::Ref;
 using platform::Vector3;
 using workshop_steps::enableComponent;
 using workshop_steps::setBoxColliders;
+using namespace test_rows;
 
 namespace {
 
@@ -58,7 +57,6 @@ constexpr float kSelectSeconds = 1.0f;
 constexpr float kCameraSeconds = 2.0f;
 constexpr float kSendAwaySeconds = 5.0f;
 constexpr float kCollidersBackSeconds = 2.0f;
-constexpr Vector3 kFarAway{-26.01f, 1.7f, 2.78f};
 
 // Camera poses: local position and world rotation of `maincamera`.
 constexpr Vector3 kWorkPosition{-1.425f, 1.5f, 1.2f};
@@ -72,292 +70,6 @@ constexpr float kSlimeFieldOfView = 35.0f;
 constexpr int kAllItems = 19;
 constexpr int kFirstHalfItems = 8;
 constexpr int kAdEvery = 3;
-
-// An item of either half coming forward when it is tapped.
-struct Approach {
-    Vector3 position;
-    std::optional<Vector3> rotation;
-    std::optional<Vector3> scale;
-};
-
-constexpr Vector3 uniform(float s) {
-    return {s, s, s};
-}
-
-// How a first-half closure comes off: the bottles' caps are unscrewed (down by `drop`, turned upright,
-// then flown away from 3 s on); the face-wash caps fly away in one tween after 2 s.
-enum class ClosureKind { None, Unscrew, FlyOff };
-
-struct PourRow {
-    std::string_view tag;
-    Ref<GameObject> test::*item;
-    Approach approach;
-    Ref<GameObject> test::*closure;
-    ClosureKind kind;
-    float drop;
-    Vector3 far;
-    float farSeconds;
-    std::string_view waiting;
-};
-
-const std::array<PourRow, 8>& pourRows() {
-    static const std::array<PourRow, 8> rows{{
-        {"nailpolish2",
-         &test::nailpolish2,
-         {{0.02f, 0.5f, 1.44f}, std::nullopt, uniform(1.0f)},
-         &test::nailpolishbase2,
-         ClosureKind::Unscrew,
-         0.229f,
-         {-26.01f, 0.63f, 2.78f},
-         5.0f,
-         "waiting"},
-        {"nailpolish",
-         &test::nailpolish,
-         {{0.02f, 0.5f, 1.44f}, std::nullopt, uniform(1.6517f)},
-         &test::nailpolishbase,
-         ClosureKind::Unscrew,
-         0.229f,
-         {0.0f, 0.63f, -26.78f},
-         7.0f,
-         "nailpolish4waiting"},
-        {"nailpolish3",
-         &test::nailpolish3,
-         {{-0.028f, 0.7f, 1.11f}, std::nullopt, uniform(0.5f)},
-         &test::nailpolishbase3,
-         ClosureKind::Unscrew,
-         0.74f,
-         {-26.01f, 0.63f, 2.78f},
-         5.0f,
-         "nailpolish3waiting"},
-        {"mascara",
-         &test::mascara,
-         {{-0.02f, 0.9f, 1.14f}, std::nullopt, uniform(0.7f)},
-         &test::mascarabox,
-         ClosureKind::Unscrew,
-         0.59f,
-         {-26.01f, 0.63f, 2.78f},
-         5.0f,
-         "mascarawaiting"},
-        {"spraybottle",
-         &test::spraybottle,
-         {{1.7152f, 1.0f, 0.8003f}, Vector3{41.701f, 267.675f, 358.452f}, uniform(0.84f)},
-         nullptr,
-         ClosureKind::None,
-         0.0f,
-         {},
-         0.0f,
-         "spraybottlewaiting"},
-        {"facewash1",
-         &test::facewash,
-         {{0.14f, 1.23f, 1.21f}, Vector3{15.298f, 0.0f, 0.0f}, uniform(1.0f)},
-         &test::facewashcap,
-         ClosureKind::FlyOff,
-         0.0f,
-         {-26.01f, 0.63f, 2.78f},
-         3.0f,
-         "facewashwaiting"},
-        {"facewash2",
-         &test::facewash2,
-         {{0.14f, 1.23f, 1.21f}, Vector3{344.86f, 171.34f, 2.26f}, uniform(0.7f)},
-         &test::facewash2cap,
-         ClosureKind::FlyOff,
-         0.0f,
-         {-26.01f, 0.63f, 2.78f},
-         3.0f,
-         "facewash2waiting"},
-        {"facewash3",
-         &test::facewash3,
-         {{0.14f, 1.23f, 1.21f}, Vector3{344.86f, 171.34f, 2.26f}, Vector3{0.94f, 0.87f, 0.87f}},
-         &test::facewash3cap,
-         ClosureKind::FlyOff,
-         0.0f,
-         {-26.01f, 0.63f, 2.78f},
-         3.0f,
-         "facewash3waiting"},
-    }};
-    return rows;
-}
-
-// A box of the second half: it comes forward, its lid comes off (a local-position tween after 2 s, for
-// makeup kit 1 also a local rotation, and that lid stays), the needle comes in for the cube boxes, and
-// the box's routine switches its pieces' colliders on.
-struct BoxRow {
-    std::string_view tag;
-    Ref<GameObject> test::*item;
-    Approach approach;
-    Ref<GameObject> test::*lid;
-    Vector3 lidTo;
-    float lidSeconds;
-    std::optional<Vector3> lidLocalRotation;
-    bool needle;
-    std::string_view piecesRoutine;
-    bool tutorialHand;
-};
-
-const std::array<BoxRow, 9>& boxRows() {
-    constexpr Vector3 kLidAside{9.058f, 0.079f, -0.008f};
-    static const std::array<BoxRow, 9> rows{{
-        {"heartbox",
-         &test::heartbox1,
-         {{-0.17295f, 1.657f, -3.73f}, Vector3{74.691f, 183.851f, 0.0f}, std::nullopt},
-         &test::heartcap,
-         kLidAside,
-         2.0f,
-         std::nullopt,
-         false,
-         "heartdiamond",
-         true},
-        {"starbox",
-         &test::starbox1,
-         {{0.3001f, 1.81f, -3.92f}, Vector3{62.0f, 183.8f, 0.0f}, uniform(0.98529f)},
-         &test::starcap,
-         kLidAside,
-         2.0f,
-         std::nullopt,
-         false,
-         "stardiamond",
-         false},
-        {"unicorn",
-         &test::Unicornbox1,
-         {{-0.05f, 1.679f, -4.282f}, Vector3{298.33f, 355.99f, 3.53f}, uniform(1.142f)},
-         &test::unicorncap,
-         kFarAway,
-         5.0f,
-         std::nullopt,
-         false,
-         "unicornstar",
-         true},
-        {"makeupkit3",
-         &test::makeupkit33,
-         {{-0.11f, 1.64f, -3.83f}, Vector3{68.35f, 178.88f, 359.46f}, std::nullopt},
-         &test::makeupkit3cap,
-         kLidAside,
-         2.0f,
-         std::nullopt,
-         true,
-         "makeupcubes3",
-         true},
-        {"makeupkit1",
-         &test::makeupkit11,
-         {{0.31f, 1.799f, -4.21f}, Vector3{1.262f, 89.52f, 298.5f}, uniform(1.37f)},
-         &test::makeupkitcap,
-         {-0.009f, 0.0002f, 0.0026f},
-         2.0f,
-         Vector3{359.64f, 224.92f, 0.205f},
-         true,
-         "makeup1cube",
-         true},
-        {"foundation1",
-         &test::foundation11,
-         {{-0.02f, 1.232f, -3.469f}, Vector3{50.17f, 182.38f, 0.0f}, std::nullopt},
-         &test::foundationcap,
-         {0.0f, 1.7f, -26.78f},
-         5.0f,
-         std::nullopt,
-         true,
-         "foundation1cube",
-         true},
-        {"makeupkit2",
-         &test::makeupkit22,
-         {{0.398f, 1.352f, -3.667f}, Vector3{63.486f, 178.129f, 0.0f}, std::nullopt},
-         &test::makeupkit2cap,
-         kFarAway,
-         5.0f,
-         std::nullopt,
-         true,
-         "makeup2cube",
-         true},
-        {"sqaurebox",
-         &test::squarefoundation1,
-         {{-0.203f, 1.6f, -3.99f}, Vector3{60.73f, 179.02f, 359.15f}, uniform(0.8398f)},
-         &test::squareboxcap,
-         kFarAway,
-         5.0f,
-         std::nullopt,
-         true,
-         "squarecube",
-         true},
-        {"foundation2",
-         &test::foundation22,
-         {{0.341f, 1.503f, -4.018f}, Vector3{51.323f, 177.079f, 0.0f}, uniform(1.0f)},
-         &test::foundation2cap,
-         kFarAway,
-         5.0f,
-         std::nullopt,
-         true,
-         "foundation2cube",
-         true},
-    }};
-    return rows;
-}
-
-constexpr Approach kLipstickApproach{{0.688f, 1.7f, -4.73f}, Vector3{11.034f, 267.167f, 359.457f}, uniform(0.5f)};
-
-// A piece inside an opened box: how it answers the tap, how it is thrown, what it counts toward.
-enum class Feedback { Pop, Crush };
-// The end count: a number, the whole list, or the list but ten (the square box's last cubes fall out).
-enum class EndAt { Count, ListLength, ListLengthLessTen };
-
-struct PieceRow {
-    std::string_view tag;
-    Feedback feedback;
-    Vector3 impulse;
-    int test::*counter;
-    EndAt endAt;
-    int count;
-    std::vector<Ref<GameObject>> test::*pieces;
-};
-
-const std::array<PieceRow, 9>& pieceRows() {
-    static const std::array<PieceRow, 9> rows{{
-        {"diamond", Feedback::Pop, {0, 2.5f, 0}, &test::diamondcounter, EndAt::Count, 20, &test::heartboxdiamonds},
-        {"diamond1", Feedback::Pop, {0, 2.5f, 0}, &test::starboxcounter, EndAt::Count, 28, &test::starboxdiamonds},
-        {"unicornboxstar",
-         Feedback::Pop,
-         {0, 0, 1},
-         &test::unicornstarcounter,
-         EndAt::ListLength,
-         0,
-         &test::unicornstars},
-        {"makeupcube3", Feedback::Crush, {0, 2.5f, 0}, &test::cubecounter3, EndAt::Count, 75, &test::makeupcube3},
-        {"makeupcube1",
-         Feedback::Crush,
-         {0, 2.5f, 0},
-         &test::makeupcube1counter,
-         EndAt::Count,
-         80,
-         &test::makeupkit1cubes},
-        {"foundationcube1",
-         Feedback::Crush,
-         {0, 3.5f, 0},
-         &test::foundationcube1counter,
-         EndAt::Count,
-         30,
-         &test::foundation1cubes},
-        {"makeupkit2cube",
-         Feedback::Crush,
-         {0, 2.5f, 0},
-         &test::makeup2cubecounter,
-         EndAt::Count,
-         80,
-         &test::makeupkit2cubes},
-        {"foundationcube2",
-         Feedback::Crush,
-         {0, 2.5f, 0},
-         &test::foundationcube2counter,
-         EndAt::Count,
-         30,
-         &test::foundation2cubes},
-        {"squareboxcube",
-         Feedback::Crush,
-         {0, 2.5f, 0},
-         &test::squareboxcubecounter,
-         EndAt::ListLengthLessTen,
-         0,
-         &test::squareboxcubes},
-    }};
-    return rows;
-}
 
 void approach(GameObject& item, const Approach& to) {
     platform::Transform& t = item.transform();
@@ -924,9 +636,7 @@ platform::Routine test::squarecube() {
 platform::Routine test::needlewaiting() {
     co_await platform::WaitForSecondsRealtime{kPiecesReadySeconds};
     enableComponent<platform::Animator>(needle, "test.needle", false);
-#ifdef SLIME_HAS_NEEDLECONTROLLER
     enableComponent<needlecontroller>(needle, "test.needle", true);
-#endif
 }
 
 platform::Routine test::co_KnifeReached() {

@@ -12,6 +12,7 @@
 #include "scenes/MainMenu.h"
 #include "shell/SettingController.h"
 #include "shell/test.h"
+#include "workshop/Butterflysceneconrtoller.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,9 @@ TEST_F(scenemanageTest, PlayButtonsOpenTheActivityPanelWithTheChosenSlime) {
         (menu.*c.play)();
         EXPECT_EQ(slime::test::scenematerial, menu.mat[c.material]);
         EXPECT_EQ(slime::test::scenenumber, c.number);
+        // Only the butterfly button also sets the butterfly controller's own pair.
+        EXPECT_EQ(slime::Butterflysceneconrtoller::scenenumber, c.number == 4 ? 4 : 0);
+        EXPECT_EQ(slime::Butterflysceneconrtoller::scenematerial, c.number == 4 ? menu.mat[3] : nullptr);
         EXPECT_TRUE(menu.activitypanel->activeSelf());
         EXPECT_FALSE(menu.settingbutton->activeSelf());
         EXPECT_FALSE(menu.adbutton->activeSelf());
