@@ -9,10 +9,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
+#include "platform/kits/LocalPositionConstraint.h"
 #include "platform/kits/SplineComponent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -22,6 +24,7 @@
 #include "workshop/props/SplineGenerator.h"
 #include "workshop/tools/bottlemover.h"
 #include "workshop/tools/capmover.h"
+#include "workshop/tools/cutter.h"
 #include "workshop/tools/facewash2mover.h"
 #include "workshop/tools/facewash3mover.h"
 #include "workshop/tools/facewashmover.h"
@@ -34,6 +37,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,9 +107,9 @@ const ToolCase kTools[] = {
      }},
 };
 
-class ToolsInTheWorkshop : public testing_support::EngineTest, public ::testing::WithParamInterface<ToolCase> {
+class WorkshopStage : public testing_support::EngineTest {
 protected:
-    ToolsInTheWorkshop() {
+    WorkshopStage() {
         platform::Screen::setSize(540, 960);
         engine.addSubsystem(&physics);
         engine.addSubsystem(&eventSystem);
@@ -126,6 +130,7 @@ protected:
         for (auto clip : {&slime::SoundManager::spray, &slime::SoundManager::nailpolish, &slime::SoundManager::paste}) {
             sound->*clip = audio_test::tone("drag", 0.5, 8000);
         }
+        sound->cutting = audio_test::tone("cutting", 0.2, 8000);
         frames(1);
     }
 
@@ -158,6 +163,8 @@ protected:
     Layout layout;
     platform::Camera* camera = nullptr;
 };
+
+class ToolsInTheWorkshop : public WorkshopStage, public ::testing::WithParamInterface<ToolCase> {};
 
 TEST_P(ToolsInTheWorkshop, LandRightAboveTheFingerOnTheSlimeAndStayInView) {
     const Placed p = GetParam().place(layout);
@@ -194,5 +201,87 @@ TEST_P(ToolsInTheWorkshop, LandRightAboveTheFingerOnTheSlimeAndStayInView) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolsInTheWorkshop, ::testing::ValuesIn(kTools),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The knife on the layout, cutting as a child does: the lipstick brought forward, the knife brought in and
+// its animator and constraint switched as the controller's routines do, then strokes of the finger up
+// and straight down through the lipstick until it is finished.
+class KnifeInTheWorkshop : public WorkshopStage {
+protected:
+    KnifeInTheWorkshop() {
+        knife = layout.knife->addComponent<slime::cutter>();
+        knife->knife = layout.knife;
+        knife->lipstick1 = layout.lipstick1;
+        knife->lipstick2 = layout.lipstick2;
+        knife->lipstickback = layout.lipstickback;
+        knife->lipstickback2 = layout.lipstickback2;
+        knife->bowl = layout.bowl;
+        knife->maincamera = layout.maincamera;
+        // The second half: the shelves with the lipsticks in their places.
+        layout.leftside->setActive(true);
+        layout.rightside->setActive(true);
+        layout.leftside->transform().setLocalPosition({2.37f, -0.331f, -1.71f});
+        layout.rightside->transform().setLocalPosition({3.04f, -0.3318f, -1.75f});
+        frames(1);
+    }
+
+    /// Cuts the lipstick with strokes down through it; the number of cuts the strokes made.
+    long cutThrough(GameObject* lipstick) {
+        lipstick->transform().setLocalPosition({0.688f, 1.7f, -4.73f});
+        lipstick->transform().setEulerAngles({11.034f, 267.167f, 359.457f});
+        lipstick->transform().setLocalScale({0.5f, 0.5f, 0.5f});
+        auto* animator = layout.knife->getComponent<platform::Animator>();
+        animator->setEnabled(true);
+        animator->play("knifeAnimationOriginal");
+        runFor(2.0);
+        animator->setEnabled(false);
+        layout.knife->getComponent<platform::LocalPositionConstraint>()->setEnabled(true);
+        const long before = cuts();
+        for (int stroke = 0; stroke < 6 && layout.knife->getComponent<platform::LocalPositionConstraint>()->enabled();
+             ++stroke) {
+            const Vector3 s = camera->worldToScreenPoint(layout.knife->transform().position());
+            platform::Vector2 finger{s.x, s.y};
+            engine.input().push({platform::InputEventKind::PointerDown, finger});
+            frames(1);
+            // Up to the top of the knife's range, then down through the lipstick to the bottom.
+            for (int i = 0; i < 120; ++i) {
+                finger.y += i < 40 ? 6.0f : -6.0f;
+                engine.input().push({platform::InputEventKind::PointerMove, finger});
+                frames(1);
+            }
+            engine.input().push({platform::InputEventKind::PointerUp, finger});
+            frames(1);
+            runFor(1.1); // the lipstick moves on for its next slice
+        }
+        return cuts() - before;
+    }
+
+    static long cuts() {
+        long n = 0;
+        for (const platform::LogLine& line : platform::Log::lines()) {
+            n += line.kind == platform::LogKind::Event && line.text == "sound cutting";
+        }
+        return n;
+    }
+
+    slime::cutter* knife = nullptr;
+};
+
+TEST_F(KnifeInTheWorkshop, StrokesDownThroughEachLipstickCutItsThreeSlicesIntoTheBowl) {
+    struct Lipstick {
+        GameObject* object;
+        const std::vector<GameObject*>& slices;
+    };
+    for (const Lipstick& l :
+         {Lipstick{layout.lipstick1, layout.lipstick1slices}, Lipstick{layout.lipstick2, layout.lipstick2slices}}) {
+        SCOPED_TRACE(l.object->name());
+        EXPECT_EQ(cutThrough(l.object), 3);
+        EXPECT_EQ(knife->count, 0);
+        EXPECT_FALSE(layout.knife->getComponent<platform::LocalPositionConstraint>()->enabled());
+        for (GameObject* slice : l.slices) {
+            EXPECT_EQ(slice->transform().parent(), &layout.bowl->transform()) << slice->name();
+            EXPECT_EQ(slice->tag(), "Untagged");
+        }
+    }
+}
 
 } // namespace
