@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ClickFeedback.h"
 #include "shell/test.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 namespace slime {
 
@@ -81,12 +82,7 @@ platform::Routine PourTool::pourTimer() {
 }
 
 void PourTool::callItemEnd() {
-    platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
-    if (cameraObject == nullptr) {
-        return;
-    }
-    test* controller = platform::required(platform::Ref<test>(cameraObject->getComponent<test>()),
-                                          std::string(values_.cameraField) + ".test");
+    test* controller = tools_detail::componentOn<test>(camera, values_.cameraField);
     void (test::*itemEnd)() = values_.itemEnd;
     if (controller != nullptr && itemEnd != nullptr) {
         (controller->*itemEnd)();
