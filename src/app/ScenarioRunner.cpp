@@ -228,7 +228,8 @@ private:
             ++visited;
         }
         if (visited == 0) {
-            return "nothing under \"" + c.target.name + "\" is on screen to sweep over";
+            // Everything there has gone (a box emptied by an earlier sweep): the finger rests a frame.
+            send({platform::InputEventKind::PointerMove, pointer_});
         }
         return std::nullopt;
     }
