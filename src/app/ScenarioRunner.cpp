@@ -216,6 +216,9 @@ private:
         collectDescendants(*root, under);
         int visited = 0;
         for (const platform::Ref<platform::GameObject>& o : under) {
+            if (c.number > 0 && visited == c.number) {
+                break;
+            }
             if (!o || !o->activeInHierarchy()) {
                 continue;
             }

@@ -224,6 +224,12 @@ void fillController(test& c, const UnicornWorkshopLayout& w, const WorkshopScree
 
 void buildUnicornWorkshop(platform::Scene& scene) {
     UnicornWorkshopLayout world = buildUnicornWorkshopLayout(scene);
+    // The square box flies off with its last ten cubes still inside, and those fall out onto the table
+    // by themselves: the cubes wait in the item that came forward, not in the part that is sent away
+    // (which would carry them off and hide them with it).
+    for (GameObject* cube : world.squareboxcubes) {
+        cube->transform().setParent(&world.squarefoundation1->transform(), true);
+    }
     const WorkshopScreens screens = buildScreens(scene, *world.maincamera);
     if (world.maincamera->getComponent<MeshDeformerInput>() == nullptr) {
         world.maincamera->addComponent<MeshDeformerInput>()->setEnabled(false);
