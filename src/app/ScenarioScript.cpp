@@ -331,6 +331,11 @@ Command parseLine(const std::vector<Word>& words) {
         c.kind = CommandKind::Drag;
         c.target = r.target(0, r.count() - 1);
         c.seconds = r.seconds(r.count() - 1);
+    } else if (verb == "sweep") {
+        const LineReader r(words, "sweep NAME");
+        r.expectCount(1);
+        c.kind = CommandKind::Sweep;
+        c.target = r.target(0, 1);
     } else if (verb == "release" || verb == "back") {
         const LineReader r(words, verb);
         r.expectCount(0);

@@ -62,6 +62,7 @@ enum class CommandKind {
     Press,
     Move,
     Drag,
+    Sweep,
     Release,
     Touch,
     Back,

@@ -38,6 +38,8 @@ TEST(ScenarioScript, ParsesEachCommandsWordsAndRejectsBadOnes) {
         {"move 1.5 2.5", true},
         {"drag Bin 0.25", true},
         {"drag 10 20 0.25", true},
+        {"sweep Box/pieces", true},
+        {"sweep a b", false, "too many words"},
         {"drag Bin", false, "too few words"},
         {"release", true},
         {"release now", false, "too many words"},
