@@ -33,7 +33,7 @@ namespace ws = assets::workshop;
 /// front down, so the pieces face the player and fall toward the slime below.
 const Quaternion kBoxForwardLook = Quaternion::euler(-72.0f, 0.0f, 0.0f);
 /// How heavy a piece is: the row's impulse then pops it gently out of its box.
-constexpr float kPieceMass = 5.0f;
+constexpr float kPieceMass = 12.0f;
 /// The size of a box's model in the world.
 constexpr float kBoxModelScale = 0.95f;
 
