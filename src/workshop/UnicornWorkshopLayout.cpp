@@ -61,6 +61,25 @@ void buildRoom(platform::Scene& scene, Transform& root) {
     table::addBackdrop(scene, room->transform(),
                        {.top = kWallTop, .bottom = kWallBottom, .z = 6.3f, .width = 16.0f, .glows = kGlows},
                        assets::makeContactShadow());
+    // Big gold stars and pink hearts on the wall: the unicorn workshop's own dressing.
+    struct WallPiece {
+        float x, y, size, turn;
+        bool heart;
+    };
+    static constexpr WallPiece kWall[] = {{-2.2f, 1.85f, 4.6f, 10.0f, false}, {-0.9f, 2.05f, 3.2f, -15.0f, true},
+                                          {0.35f, 1.7f, 4.0f, 25.0f, false},  {-3.3f, 1.3f, 3.0f, -20.0f, true},
+                                          {1.3f, 1.15f, 3.0f, 5.0f, true},    {-1.5f, 1.2f, 2.4f, 30.0f, false}};
+    int number = 1;
+    for (const WallPiece& w : kWall) {
+        GameObject* piece = table::makeMeshObject(scene, "wall star " + std::to_string(number++), &room->transform(),
+                                                  w.heart ? ws::gemMesh(ws::GemCut::Heart) : ws::starMesh(),
+                                                  ws::workshopMaterial(w.heart ? ws::mat::kHotPink : ws::mat::kGold));
+        piece->transform().setLocalPosition({w.x, w.y, 6.22f});
+        // Pieces lie face up; stood up facing the room, turned a little each.
+        piece->transform().setLocalRotation(Quaternion::euler(-90.0f, 0.0f, 0.0f) *
+                                            Quaternion::euler(0.0f, w.turn, 0.0f));
+        piece->transform().setLocalScale(Vector3::one() * w.size);
+    }
 }
 
 GameObject* buildCamera(platform::Scene& scene) {
@@ -77,6 +96,18 @@ void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& 
         assets::slimeMaterial(assets::kWorkshopSlime));
     slime->setTag("slime1");
     slime->addComponent<MeshDeformer>()->setEnabled(false);
+    // What the falling pieces come to rest on: two crossed boxes as high as the slime's broad top is
+    // at three quarters of its radius, on the layer pointer picks and the strands' rays pass through,
+    // so a piece stays on the slime (sunk in a little in the middle, as into real slime) instead of
+    // sliding down its round sides onto the table.
+    for (const float turn : {0.0f, 45.0f}) {
+        GameObject* catcher = placeAt(scene, "slime catch " + std::to_string(static_cast<int>(turn)),
+                                      &base->transform(), kSlimeCentre, Quaternion::euler(0.0f, turn, 0.0f));
+        catcher->setLayer(2);
+        auto* box = catcher->addComponent<platform::BoxCollider>();
+        box->setCenter({0.0f, 0.125f, 0.0f});
+        box->setSize({0.84f, 0.25f, 0.84f});
+    }
     table::addShadow(scene, "slime shadow", base->transform(), assets::makeContactShadow(),
                      ws::workshopMaterial(ws::mat::kShadow), 0.0f, 0.0f, 1.5f);
     layout.slime = slime;
@@ -408,7 +439,7 @@ GameObject* tutorialHand(platform::Scene& scene, Transform& root, const char* na
     GameObject* hand = placeAt(scene, name, &root, at + Vector3{0.0f, 0.05f, 0.0f});
     GameObject* model = ws::instantiate(ws::hand(), &hand->transform());
     model->transform().setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
-    model->transform().setLocalScale(Vector3::one() * 0.9f);
+    model->transform().setLocalScale(Vector3::one() * 1.3f);
     auto* bob = model->addComponent<platform::TweenAnimation>();
     bob->type = platform::TweenAnimationType::LocalMove;
     bob->endValue = {0.0f, 0.12f, 0.0f};

@@ -33,9 +33,9 @@ namespace ws = assets::workshop;
 /// front down, so the pieces face the player and fall toward the slime below.
 const Quaternion kBoxForwardLook = Quaternion::euler(-72.0f, 0.0f, 0.0f);
 /// How heavy a piece is: the row's impulse then pops it gently out of its box.
-constexpr float kPieceMass = 5.0f;
+constexpr float kPieceMass = 12.0f;
 /// The size of a box's model in the world.
-constexpr float kBoxModelScale = 0.8f;
+constexpr float kBoxModelScale = 0.95f;
 
 /// One half-turned shelf: its place, the shelf object and the board it shows.
 struct Shelf {
@@ -290,7 +290,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit1",
          "cube",
          "makeupcube1",
-         {kRightBoardX, top, 3.35f},
+         {kRightBoardX, top, 3.3f},
          {1.262f, 89.52f, 298.5f},
          1.37f},
         {"makeupkit22",
@@ -299,7 +299,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit2",
          "cube",
          "makeupkit2cube",
-         {kRightBoardX, top, 3.85f},
+         {kRightBoardX, top, 3.9f},
          {63.486f, 178.129f, 0.0f},
          1.0f},
         {"makeupkit33",
@@ -308,7 +308,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit3",
          "cube",
          "makeupcube3",
-         {kRightBoardX, top, 4.3f},
+         {kRightBoardX, top, 4.42f},
          {68.35f, 178.88f, 359.46f},
          1.0f},
         {"foundation11",
@@ -317,7 +317,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "foundation1",
          "cube",
          "foundationcube1",
-         {kRightBoardX, top, 4.72f},
+         {kRightBoardX, top, 4.84f},
          {50.17f, 182.38f, 0.0f},
          1.0f},
         {"foundation22",
@@ -326,7 +326,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "foundation2",
          "cube",
          "foundationcube2",
-         {kRightBoardX, top, 5.1f},
+         {kRightBoardX, top, 5.21f},
          {51.323f, 177.079f, 0.0f},
          1.0f},
         {"squarefoundation1",
@@ -335,7 +335,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "sqaurebox",
          "cube",
          "squareboxcube",
-         {kRightBoardX, top, 5.5f},
+         {kRightBoardX, top, 5.58f},
          {60.73f, 179.02f, 359.15f},
          0.8398f},
     };
