@@ -70,6 +70,7 @@ constexpr float kSlimeFieldOfView = 35.0f;
 constexpr int kAllItems = 19;
 constexpr int kFirstHalfItems = 8;
 constexpr int kAdEvery = 3;
+constexpr int kIgnoreRaycastLayer = 2;
 
 void approach(GameObject& item, const Approach& to) {
     platform::Transform& t = item.transform();
@@ -253,6 +254,10 @@ bool test::pickPiece(GameObject& hit, platform::Collider& collider) {
             body->addRelativeForce(row.impulse, platform::ForceMode::Impulse);
         }
         hit.setTag("Untagged");
+        // A piece that reached the slime is done with: on the layer the pointer pick passes through, so
+        // one that comes to rest in front of a box still in use never hides that box's pieces from the
+        // finger (nor the slime from the final press).
+        hit.setLayer(kIgnoreRaycastLayer);
         if (GameObject* gathered = platform::required(slimechild, "test.slimechild")) {
             hit.transform().setParent(&gathered->transform(), true);
         }

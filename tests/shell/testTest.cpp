@@ -312,6 +312,24 @@ TEST_F(WorkshopControllerTest, GemsArePickedOnlyOnceTheirBoxIsOpenAndTheLastOneE
     EXPECT_EQ(shownParticles(), 1);
 }
 
+TEST_F(WorkshopControllerTest, ATakenGemLyingInFrontOfAnotherDoesNotHideItFromTheFinger) {
+    build();
+    hold(*heartcap, 2);
+    runFor(2.6);
+    GameObject& taken = *game->heartboxdiamonds[0];
+    GameObject& waiting = *game->heartboxdiamonds[1];
+    hold(taken, 1);
+    ASSERT_EQ(game->diamondcounter, 1);
+    // It comes to rest between the camera and the next gem.
+    auto* body = taken.getComponent<platform::Rigidbody>();
+    body->setIsKinematic(true);
+    const Vector3 eye = camera->transform().position();
+    taken.transform().setPosition(Vector3::lerp(eye, waiting.transform().position(), 0.8f));
+    hold(waiting, 1);
+    EXPECT_EQ(game->diamondcounter, 2);
+    EXPECT_EQ(waiting.tag(), "Untagged");
+}
+
 TEST_F(WorkshopControllerTest, TheSquareBoxEndsWithTenCubesLeftWhichThenFall) {
     build();
     hold(*squarecap, 2);
