@@ -29,8 +29,6 @@
 #include "workshop/props/needlecontroller.h"
 #include "workshop/tools/PourTool.h"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,8 +110,6 @@ void playState(const Ref<GameObject>& object, std::string_view field, std::strin
 }
 
 } // namespace
-
-// ---- the tap dispatcher
 
 void test::update() {
     // The back bar and the panels lie over the table: a press meant for them never reaches an item.
@@ -322,8 +318,6 @@ void test::pressSlime(GameObject& hit) {
     hit.setTag("Untagged");
 }
 
-// ---- stage operations
-
 void test::setcolliderdeactived() {
     setBoxColliders(Models, "test.Models", false);
 }
@@ -423,8 +417,6 @@ void test::AdChecker() {
     particle->play();
     startRoutine("ParticleDelayer");
 }
-
-// ---- item ends
 
 void test::finishItem(const Ref<GameObject>& sentAway, std::string_view field, Vector3 far, const EndExtras& extras) {
     GameObject* away = platform::required(sentAway, field);
@@ -535,8 +527,6 @@ void test::foundation2recaller() {
 void test::squareboxrecaller() {
     finishItem(squarebox, "test.squarebox", kFarAway, {.needleBack = true});
 }
-
-// ---- timed routines
 
 platform::Routine test::toolReady(const ToolRow& row) {
     co_await platform::WaitForSecondsRealtime{row.readySeconds};
