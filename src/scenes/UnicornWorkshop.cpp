@@ -10,6 +10,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PlayTable.h"
 #include "shell/AdLoad.h"
 #include "shell/ingameloader.h"
 #include "shell/test.h"
@@ -236,9 +237,13 @@ void buildUnicornWorkshop(platform::Scene& scene) {
         cube->transform().setParent(&world.squarefoundation1->transform(), true);
     }
     const WorkshopScreens screens = buildScreens(scene, *world.maincamera);
-    if (world.maincamera->getComponent<MeshDeformerInput>() == nullptr) {
-        world.maincamera->addComponent<MeshDeformerInput>()->setEnabled(false);
+    // The final stage's press: as firm as on the play tables, whose slime this is.
+    auto* press = world.maincamera->getComponent<MeshDeformerInput>();
+    if (press == nullptr) {
+        press = world.maincamera->addComponent<MeshDeformerInput>();
     }
+    press->force = table::kPressForce;
+    press->setEnabled(false);
     fillController(*world.maincamera->addComponent<test>(), world, screens);
     addTools(world);
 }
