@@ -286,6 +286,32 @@ TEST_F(UnicornWorkshopLayoutTest, EveryTaggedColliderLeavesWithItsItem) {
     }
 }
 
+// Pieces still in a box when it ends fly off (and hide) with what is sent away, except the square
+// box's last ten, which stay where the box was and fall out by themselves.
+TEST_F(UnicornWorkshopLayoutTest, LeftoverPiecesLeaveWithTheirBoxExceptTheSquareBoxs) {
+    struct Box {
+        const std::vector<GameObject*> Layout::*pieces;
+        GameObject* Layout::*sentAway;
+        bool goWith;
+    };
+    const Box boxes[] = {{&Layout::heartboxdiamonds, &Layout::heart, true},
+                         {&Layout::starboxdiamonds, &Layout::star, true},
+                         {&Layout::unicornstars, &Layout::unicorn, true},
+                         {&Layout::makeupkit1cubes, &Layout::makeupkit11, true},
+                         {&Layout::foundation2cubes, &Layout::foundation22, true},
+                         {&Layout::squareboxcubes, &Layout::squarebox, false}};
+    for (const Box& b : boxes) {
+        const GameObject& away = *(layout.*b.sentAway);
+        for (GameObject* piece : layout.*b.pieces) {
+            EXPECT_EQ(piece->transform().isChildOf(away.transform()), b.goWith)
+                << piece->name() << " / " << away.name();
+        }
+    }
+    for (GameObject* cube : layout.squareboxcubes) {
+        EXPECT_TRUE(cube->transform().isChildOf(layout.squarefoundation1->transform())) << cube->name();
+    }
+}
+
 TEST_F(UnicornWorkshopLayoutTest, EveryItemComesForwardIntoTheWorkPoseAndItsClosureFliesOffScreen) {
     pose(kWork);
     slideShelvesIn();
