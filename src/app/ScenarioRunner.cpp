@@ -216,6 +216,9 @@ private:
         collectDescendants(*root, under);
         int visited = 0;
         for (const platform::Ref<platform::GameObject>& o : under) {
+            if (c.number > 0 && visited == c.number) {
+                break;
+            }
             if (!o || !o->activeInHierarchy()) {
                 continue;
             }
@@ -228,7 +231,8 @@ private:
             ++visited;
         }
         if (visited == 0) {
-            return "nothing under \"" + c.target.name + "\" is on screen to sweep over";
+            // Everything there has gone (a box emptied by an earlier sweep): the finger rests a frame.
+            send({platform::InputEventKind::PointerMove, pointer_});
         }
         return std::nullopt;
     }

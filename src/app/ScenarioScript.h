@@ -112,7 +112,7 @@ struct Command {
     double seconds = 0;
     /// expect volume.
     double volume = 0;
-    /// frames N, expect scene N, touch ID.
+    /// frames N, expect scene N, touch ID, sweep NAME N (0: all).
     int number = 0;
     TouchAction touch = TouchAction::Down;
     /// focus on (true) or off.

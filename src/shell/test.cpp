@@ -451,56 +451,48 @@ void test::finishItem(const Ref<GameObject>& sentAway, std::string_view field, V
     }
 }
 
+void test::endPour(const ToolRow& row) {
+    setActive(this->*row.shown, row.shownField, false);
+    enableTool(this->*row.tool, row.toolField, false);
+    if (row.spray) {
+        enableComponent<platform::BoxCollider>(this->*row.tool, row.toolField, false);
+    }
+    if (row.strandMaker != nullptr) {
+        enableComponent<SplineGenerator>(this->*row.strandMaker, row.strandField, false);
+    }
+    finishItem(this->*row.tool, row.toolField, row.far, {.pour = true, .stopDragSound = row.spray});
+}
+
 void test::nailpolishrecaller() {
-    setActive(paint, "test.paint", false);
-    enableTool(nailpolishcap, "test.nailpolishcap", false);
-    finishItem(nailpolishcap, "test.nailpolishcap", {0.0f, 1.7f, -26.78f}, {.pour = true});
+    endPour(toolRow(ToolIndex::Polish));
 }
 
 void test::nailpolish2recaller() {
-    setActive(goldenpaint, "test.goldenpaint", false);
-    enableTool(nailpolish2cap, "test.nailpolish2cap", false);
-    finishItem(nailpolish2cap, "test.nailpolish2cap", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::GoldenPolish));
 }
 
 void test::nailpolish3recaller() {
-    setActive(pinkpaint, "test.pinkpaint", false);
-    enableTool(nailpolish3cap, "test.nailpolish3cap", false);
-    finishItem(nailpolish3cap, "test.nailpolish3cap", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::PinkPolish));
 }
 
 void test::mascararecaller() {
-    setActive(bluepaint, "test.bluepaint", false);
-    enableTool(mascaracap, "test.mascaracap", false);
-    finishItem(mascaracap, "test.mascaracap", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::Mascara));
 }
 
 void test::spraybottlerecaller() {
-    setActive(sprayparticles, "test.sprayparticles", false);
-    enableTool(spraybottle, "test.spraybottle", false);
-    enableComponent<platform::BoxCollider>(spraybottle, "test.spraybottle", false);
-    finishItem(spraybottle, "test.spraybottle", kFarAway, {.pour = true, .stopDragSound = true});
+    endPour(toolRow(ToolIndex::Spray));
 }
 
 void test::facewashrecaller() {
-    setActive(innerblend, "test.innerblend", false);
-    enableTool(facewash, "test.facewash", false);
-    enableComponent<SplineGenerator>(scenemanager1, "test.scenemanager1", false);
-    finishItem(facewash, "test.facewash", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::FaceWash1));
 }
 
 void test::facewash2recaller() {
-    setActive(innerblend2, "test.innerblend2", false);
-    enableTool(facewash2, "test.facewash2", false);
-    enableComponent<SplineGenerator>(scenemanager2, "test.scenemanager2", false);
-    finishItem(facewash2, "test.facewash2", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::FaceWash2));
 }
 
 void test::facewash3recaller() {
-    setActive(innerblend3, "test.innerblend3", false);
-    enableTool(facewash3, "test.facewash3", false);
-    enableComponent<SplineGenerator>(scenemanager3, "test.scenemanager3", false);
-    finishItem(facewash3, "test.facewash3", kFarAway, {.pour = true});
+    endPour(toolRow(ToolIndex::FaceWash3));
 }
 
 void test::recaller() {
@@ -541,49 +533,44 @@ void test::squareboxrecaller() {
 
 // ---- timed routines
 
+platform::Routine test::toolReady(const ToolRow& row) {
+    co_await platform::WaitForSecondsRealtime{row.readySeconds};
+    if (row.shownWhenReady) {
+        setActive(this->*row.shown, row.shownField, true);
+    }
+    enableTool(this->*row.tool, row.toolField, true);
+}
+
 platform::Routine test::waiting() {
-    co_await platform::WaitForSecondsRealtime{5.0f};
-    enableTool(nailpolish2cap, "test.nailpolish2cap", true);
-    setActive(goldenpaint, "test.goldenpaint", true);
+    return toolReady(toolRow(ToolIndex::GoldenPolish));
 }
 
 platform::Routine test::nailpolish4waiting() {
-    co_await platform::WaitForSecondsRealtime{4.0f};
-    enableTool(nailpolishcap, "test.nailpolishcap", true);
-    setActive(paint, "test.paint", true);
+    return toolReady(toolRow(ToolIndex::Polish));
 }
 
 platform::Routine test::nailpolish3waiting() {
-    co_await platform::WaitForSecondsRealtime{4.0f};
-    enableTool(nailpolish3cap, "test.nailpolish3cap", true);
-    setActive(pinkpaint, "test.pinkpaint", true);
+    return toolReady(toolRow(ToolIndex::PinkPolish));
 }
 
 platform::Routine test::mascarawaiting() {
-    co_await platform::WaitForSecondsRealtime{4.0f};
-    enableTool(mascaracap, "test.mascaracap", true);
-    setActive(bluepaint, "test.bluepaint", true);
+    return toolReady(toolRow(ToolIndex::Mascara));
 }
 
 platform::Routine test::spraybottlewaiting() {
-    co_await platform::WaitForSecondsRealtime{1.0f};
-    setActive(sprayparticles, "test.sprayparticles", true);
-    enableTool(spraybottle, "test.spraybottle", true);
+    return toolReady(toolRow(ToolIndex::Spray));
 }
 
 platform::Routine test::facewashwaiting() {
-    co_await platform::WaitForSecondsRealtime{3.0f};
-    enableTool(facewash, "test.facewash", true);
+    return toolReady(toolRow(ToolIndex::FaceWash1));
 }
 
 platform::Routine test::facewash2waiting() {
-    co_await platform::WaitForSecondsRealtime{3.0f};
-    enableTool(facewash2, "test.facewash2", true);
+    return toolReady(toolRow(ToolIndex::FaceWash2));
 }
 
 platform::Routine test::facewash3waiting() {
-    co_await platform::WaitForSecondsRealtime{3.0f};
-    enableTool(facewash3, "test.facewash3", true);
+    return toolReady(toolRow(ToolIndex::FaceWash3));
 }
 
 namespace {

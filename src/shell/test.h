@@ -42,6 +42,10 @@
 
 namespace slime {
 
+namespace test_rows {
+struct ToolRow;
+}
+
 class test : public platform::Component {
     using Object = platform::Ref<platform::GameObject>;
     using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
@@ -259,6 +263,10 @@ private:
     /// and slimecontroller runs 2 s (game time) later, the camera returns, `sentAway` is hidden 5 s later
     /// (real time), and the reward runs.
     void finishItem(const Object& sentAway, std::string_view field, platform::Vector3 far, const EndExtras& extras);
+    /// A pour item's end: its paint hidden, its tool (and strand maker) off, then the common steps.
+    void endPour(const test_rows::ToolRow& row);
+    /// A waiting routine: the row's real seconds, then its tool on and its paint shown.
+    platform::Routine toolReady(const test_rows::ToolRow& row);
     /// 2.5 s real, then the box colliders of every object of `pieces` on.
     platform::Routine piecesReady(ObjectList test::*pieces, std::string_view field);
 };

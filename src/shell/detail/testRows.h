@@ -92,4 +92,26 @@ struct PieceRow {
 /// The rows, in the order the dispatcher tries them.
 const std::array<PieceRow, 9>& pieceRows();
 
+// A drag tool of the first half: how long after its item's tap it is ready, what shows while it is in
+// use, and where it flies at its item's end.
+struct ToolRow {
+    Ref<GameObject> test::*tool;
+    std::string_view toolField;
+    float readySeconds;
+    /// The paint or spray shown while the tool is in use (the face washes' contents, hidden at the end).
+    Ref<GameObject> test::*shown;
+    std::string_view shownField;
+    bool shownWhenReady;
+    /// The face washes' strand maker, switched off at the end; null for the others.
+    Ref<GameObject> test::*strandMaker;
+    std::string_view strandField;
+    Vector3 far;
+    /// The spray bottle: its own box collider goes off and its drag sound stops at the end.
+    bool spray;
+};
+
+/// The tools by item, in the order of ToolIndex.
+enum class ToolIndex { Polish, GoldenPolish, PinkPolish, Mascara, Spray, FaceWash1, FaceWash2, FaceWash3 };
+const ToolRow& toolRow(ToolIndex index);
+
 } // namespace slime::test_rows

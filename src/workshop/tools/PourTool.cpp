@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ClickFeedback.h"
 #include "shell/test.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 namespace slime {
 
@@ -77,13 +78,14 @@ void PourTool::release() {
 
 platform::Routine PourTool::pourTimer() {
     co_await platform::WaitForSecondsRealtime{values_.numbers.pourSeconds};
-    platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
-    if (cameraObject == nullptr) {
-        co_return;
-    }
-    if (test* controller = platform::required(platform::Ref<test>(cameraObject->getComponent<test>()),
-                                              std::string(values_.cameraField) + ".test")) {
-        (controller->*values_.itemEnd)();
+    callItemEnd();
+}
+
+void PourTool::callItemEnd() {
+    test* controller = tools_detail::componentOn<test>(camera, values_.cameraField);
+    void (test::*itemEnd)() = values_.itemEnd;
+    if (controller != nullptr && itemEnd != nullptr) {
+        (controller->*itemEnd)();
     }
 }
 

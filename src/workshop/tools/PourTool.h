@@ -143,6 +143,8 @@ protected:
 private:
     void release();
     void follow(const platform::Vector3& hitPoint);
+    /// Gets `test` from `camera` and calls the class's item end.
+    void callItemEnd();
 
     const PourToolValues& values_;
     platform::Vector3 target;

@@ -11,12 +11,15 @@
 #include "shell/ClickFeedback.h"
 #include "shell/SoundManager.h"
 #include "shell/test.h"
+#include "workshop/WorkshopSteps.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 #include <string>
 
 namespace slime {
 
 using platform::Vector3;
+using tools_detail::componentOn;
 
 namespace {
 
@@ -27,19 +30,6 @@ const Vector3 kLipstickForSecondSlice{0.644f, 1.708f, -4.73f};
 const Vector3 kLipstickForThirdSlice{0.59f, 1.7f, -4.73f};
 // Far off the table, where what is left of the lipstick goes.
 const Vector3 kLipstickAway{0.0f, 0.0f, -20.0f};
-
-template <class T>
-T* componentOn(const platform::Ref<platform::GameObject>& object, std::string_view field) {
-    platform::GameObject* o = platform::required(object, field);
-    if (o == nullptr) {
-        return nullptr;
-    }
-    T* component = o->getComponent<T>();
-    if (component == nullptr) {
-        platform::Log::error("Missing component on " + std::string(field));
-    }
-    return component;
-}
 
 } // namespace
 
@@ -101,9 +91,7 @@ void cutter::finish(const platform::Ref<platform::GameObject>& back, std::string
     if (controller != nullptr) {
         controller->setcollideractive();
     }
-    if (auto* constraint = componentOn<platform::LocalPositionConstraint>(knife, "cutter.knife")) {
-        constraint->setEnabled(false);
-    }
+    workshop_steps::enableComponent<platform::LocalPositionConstraint>(knife, "cutter.knife", false);
     if (controller != nullptr) {
         controller->camerarecaller();
         controller->slimecontroller();
