@@ -96,18 +96,6 @@ void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& 
         assets::slimeMaterial(assets::kWorkshopSlime));
     slime->setTag("slime1");
     slime->addComponent<MeshDeformer>()->setEnabled(false);
-    // What the falling pieces come to rest on: two crossed boxes as high as the slime's broad top is
-    // at three quarters of its radius, on the layer pointer picks and the strands' rays pass through,
-    // so a piece stays on the slime (sunk in a little in the middle, as into real slime) instead of
-    // sliding down its round sides onto the table.
-    for (const float turn : {0.0f, 45.0f}) {
-        GameObject* catcher = placeAt(scene, "slime catch " + std::to_string(static_cast<int>(turn)),
-                                      &base->transform(), kSlimeCentre, Quaternion::euler(0.0f, turn, 0.0f));
-        catcher->setLayer(2);
-        auto* box = catcher->addComponent<platform::BoxCollider>();
-        box->setCenter({0.0f, 0.125f, 0.0f});
-        box->setSize({0.84f, 0.25f, 0.84f});
-    }
     table::addShadow(scene, "slime shadow", base->transform(), assets::makeContactShadow(),
                      ws::workshopMaterial(ws::mat::kShadow), 0.0f, 0.0f, 1.5f);
     layout.slime = slime;

@@ -33,9 +33,9 @@ namespace ws = assets::workshop;
 /// front down, so the pieces face the player and fall toward the slime below.
 const Quaternion kBoxForwardLook = Quaternion::euler(-72.0f, 0.0f, 0.0f);
 /// How heavy a piece is: the row's impulse then pops it gently out of its box.
-constexpr float kPieceMass = 12.0f;
+constexpr float kPieceMass = 5.0f;
 /// The size of a box's model in the world.
-constexpr float kBoxModelScale = 0.95f;
+constexpr float kBoxModelScale = 0.8f;
 
 /// One half-turned shelf: its place, the shelf object and the board it shows.
 struct Shelf {
@@ -110,9 +110,9 @@ BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, c
     addTaggedCollider(*tagged, *made.model, made.bounds, def.tag);
     layout.Models.push_back(tagged);
     // The pieces left at the end fly off with the box, except where they are to fall out of it by
-    // themselves (the square box's last ten): those wait in the model, which stays where the box was.
+    // themselves (the square box's last ten): those wait in the item, which stays where the box was.
     GameObject& from = def.sentAway != nullptr ? *parts.sentAway : *made.model;
-    GameObject& holder = piecesStay ? *made.model : from;
+    GameObject& holder = piecesStay ? *made.item : from;
     parts.pieces = makePieces(from, holder, def.pieceWord, def.pieceTag, kPieceMass);
     return parts;
 }

@@ -409,13 +409,16 @@ TEST_P(UnicornWorkshopLook, ShowsABrightTableWithTheSlime) {
             cube->transform().setParent(&layout.slimechild->transform(), true);
         }
         frames(90);
-        int onSlime = 0;
+        // They come down on the slime and the table around it; none stays up or falls through.
+        int near = 0, lost = 0;
         for (GameObject* cube : layout.makeupkit1cubes) {
             const Vector3 p = cube->transform().position();
             const Vector3 d = p - layout.slime->transform().position();
-            onSlime += std::abs(d.x) < 0.6f && std::abs(d.z) < 0.6f && p.y > 0.05f ? 1 : 0;
+            near += std::abs(d.x) < 1.2f && std::abs(d.z) < 1.2f && p.y > -0.02f && p.y < 0.4f ? 1 : 0;
+            lost += p.y <= -0.02f ? 1 : 0;
         }
-        EXPECT_GT(onSlime, 40) << "most cubes tapped out of the box in use land on the slime";
+        EXPECT_GE(near, 60) << "cubes tapped out of the box in use land on and around the slime";
+        EXPECT_EQ(lost, 0);
     }
     if (shot.play == Shot::Play::Strand) {
         // The face wash drawn in a loop over the slime, laying its strand, with the item colliders off and
