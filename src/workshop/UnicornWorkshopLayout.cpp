@@ -52,8 +52,9 @@ void buildRoom(platform::Scene& scene, Transform& root) {
     table->transform().setPosition({-1.4f, 0.0f, 3.7f});
     table->transform().setLocalScale({1.0f, 1.0f, 1.3f});
     auto* top = table->addComponent<platform::BoxCollider>();
-    top->setCenter({0.0f, -0.05f, 0.0f});
-    top->setSize({6.0f, 0.1f, 4.0f});
+    // Thick, so a small piece falling fast cannot pass through it within one physics step.
+    top->setCenter({0.0f, -0.25f, 0.0f});
+    top->setSize({6.0f, 0.5f, 4.0f});
 
     GameObject* room = placeAt(scene, "room", &root, {-1.4f, 0.0f, 0.0f});
     static constexpr std::array<table::WallGlow, 4> kGlows{
