@@ -397,11 +397,11 @@ GameObject* peekingUnicorn(platform::Scene& scene, Transform& manager, int numbe
 void buildUnicorns(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
     GameObject* manager = scene.createObject("unicornmanager", &root);
     // Each comes into view on its own side when its named axis reaches the peek value: the first from
-    // the right (x 6 of its place), the second floating down at the back (y 2 of a place twice as big,
+    // the right (x 6 of its place), the second dropping onto the back of the table (y 2 of a place twice as big,
     // so its 1.5 back up takes it out of view), the third from the left (x -0.68).
     layout.unicorns = {
         peekingUnicorn(scene, manager->transform(), 1, {0.15f - 6.0f, 0.0f, 5.4f}, 1.0f, {9.21f, 0.0f, 0.0f}, 90.0f),
-        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, 0.9f - 4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
+        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, -4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
         peekingUnicorn(scene, manager->transform(), 3, {-3.05f + 0.68f, 0.0f, 5.1f}, 1.0f, {-3.33f, 0.0f, 0.0f},
                        -90.0f)};
     auto* peeks = manager->addComponent<unicornmanager>();
