@@ -208,14 +208,12 @@ GameObject* buildKnife(platform::Scene& scene, Transform& root, Vector3 cutAt) {
     GameObject* model = ws::instantiate(ws::knife(), &knife->transform());
     model->setName("knife model");
     // Its blade crosses the lipstick at a slant, so the camera sees its side; the edge is the origin.
-    // Half as big again as the model, so a child sees the knife beside the big lipstick.
     model->transform().setLocalEulerAngles({0.0f, -70.0f, 0.0f});
-    model->transform().setLocalPosition({-0.06f, 0.0f, -0.18f});
-    model->transform().setLocalScale(Vector3::one() * 1.5f);
+    model->transform().setLocalPosition({-0.04f, 0.0f, -0.12f});
     auto* edge = knife->addComponent<platform::BoxCollider>();
     edge->setIsTrigger(true);
-    edge->setCenter({0.04f, 0.06f, 0.0f});
-    edge->setSize({0.2f, 0.12f, 0.45f});
+    edge->setCenter({0.03f, 0.04f, 0.0f});
+    edge->setSize({0.14f, 0.08f, 0.3f});
     // The drag goes first, so while the animator plays it overrides what the drag did.
     knife->addComponent<platform::DragComponent>();
     auto* animator = knife->addComponent<platform::Animator>();
