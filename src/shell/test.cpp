@@ -29,8 +29,6 @@
 #include "workshop/props/needlecontroller.h"
 #include "workshop/tools/PourTool.h"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +68,7 @@ constexpr float kSlimeFieldOfView = 35.0f;
 constexpr int kAllItems = 19;
 constexpr int kFirstHalfItems = 8;
 constexpr int kAdEvery = 3;
+constexpr int kIgnoreRaycastLayer = 2;
 
 void approach(GameObject& item, const Approach& to) {
     platform::Transform& t = item.transform();
@@ -111,8 +110,6 @@ void playState(const Ref<GameObject>& object, std::string_view field, std::strin
 }
 
 } // namespace
-
-// ---- the tap dispatcher
 
 void test::update() {
     // The back bar and the panels lie over the table: a press meant for them never reaches an item.
@@ -253,6 +250,10 @@ bool test::pickPiece(GameObject& hit, platform::Collider& collider) {
             body->addRelativeForce(row.impulse, platform::ForceMode::Impulse);
         }
         hit.setTag("Untagged");
+        // A piece that reached the slime is done with: on the layer the pointer pick passes through, so
+        // one that comes to rest in front of a box still in use never hides that box's pieces from the
+        // finger (nor the slime from the final press).
+        hit.setLayer(kIgnoreRaycastLayer);
         if (GameObject* gathered = platform::required(slimechild, "test.slimechild")) {
             hit.transform().setParent(&gathered->transform(), true);
         }
@@ -316,8 +317,6 @@ void test::pressSlime(GameObject& hit) {
     startRoutine("colordelayer");
     hit.setTag("Untagged");
 }
-
-// ---- stage operations
 
 void test::setcolliderdeactived() {
     setBoxColliders(Models, "test.Models", false);
@@ -418,8 +417,6 @@ void test::AdChecker() {
     particle->play();
     startRoutine("ParticleDelayer");
 }
-
-// ---- item ends
 
 void test::finishItem(const Ref<GameObject>& sentAway, std::string_view field, Vector3 far, const EndExtras& extras) {
     GameObject* away = platform::required(sentAway, field);
@@ -530,8 +527,6 @@ void test::foundation2recaller() {
 void test::squareboxrecaller() {
     finishItem(squarebox, "test.squarebox", kFarAway, {.needleBack = true});
 }
-
-// ---- timed routines
 
 platform::Routine test::toolReady(const ToolRow& row) {
     co_await platform::WaitForSecondsRealtime{row.readySeconds};

@@ -73,12 +73,10 @@ constexpr Rgb kToyTable{254, 242, 194};
 constexpr Rgb kGoGreen{102, 217, 115};
 constexpr Rgb kWorkshopCloth{255, 204, 238};
 constexpr Rgb kWorkshopSlime{245, 240, 244};
-constexpr Rgb kFaceWashBlue{187, 241, 255};
-constexpr Rgb kBrushPink{255, 100, 172};
 constexpr Rgb kShelfBlue{180, 232, 255};
 constexpr Rgb kSand{255, 233, 181};
-constexpr Rgb kGemMint{197, 255, 255};
-constexpr Rgb kFinishedThroughPanel{229, 200, 251};
+constexpr Rgb kBackYellow{255, 217, 76};
+constexpr Rgb kPanelOverCloth{231, 204, 249};
 // Scene 6 (rows from the top): the middle of the simulator's drag, from 270,440 to 360,320 (the
 // scenario's 270,520 to 360,640 count from the bottom).
 constexpr struct { int x, y; } kSheetDrag{315, 380};
@@ -197,18 +195,18 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
-        // The unicorn workshop: the pink cloth runs to the bottom, the pale slime in the middle; a
-        // face wash stands at the right, the brush dips over the slime, the shelves slide in at both
-        // sides, the heart box shows its gems, the knife's handle is up by the lipstick, and at the
-        // end the finished slime glows pink-lilac through the activity panel.
-        {"workshop_start.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {500, 550, kFaceWashBlue}}},
-        {"workshop_polish.png", {{270, 800, kWorkshopCloth}, {288, 380, kBrushPink}, {270, 560, kWorkshopSlime}}},
-        {"workshop_strand.png", {{270, 800, kWorkshopCloth}, {270, 560, kWorkshopSlime}}},
-        {"workshop_shelves.png", {{270, 800, kWorkshopCloth}, {500, 450, kShelfBlue}, {30, 440, kSand}}},
-        {"workshop_box.png", {{270, 800, kWorkshopCloth}, {400, 200, kGemMint}}},
-        {"workshop_knife.png", {{270, 560, kWorkshopSlime}, {240, 215, kBrushPink}}},
-        {"workshop_final.png", {{288, 380, kWorkshopCloth}, {270, 560, kWorkshopSlime}}},
-        {"workshop_done.png", {{270, 400, kButterfly}, {270, 692, kInk}, {270, 630, kFinishedThroughPanel}}},
+        // The unicorn workshop: the pink cloth runs to the bottom under the pale slime, the back button
+        // sits at the top left, the shelves stand at both sides once the second half comes, and at the
+        // end the activity panel lies over the finished slime, tinted by what lies under it.
+        {"workshop_start.png",
+         {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {30, 440, kSand}, {35, 64, kBackYellow}}},
+        {"workshop_polish.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_strand.png", {{270, 800, kWorkshopCloth}, {30, 440, kSand}}},
+        {"workshop_shelves.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {500, 450, kShelfBlue}}},
+        {"workshop_box.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_knife.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_final.png", {{500, 450, kWorkshopCloth}, {35, 64, kBackYellow}}},
+        {"workshop_done.png", {{270, 400, kButterfly}, {270, 692, kInk}, {20, 800, kPanelOverCloth}}},
     };
     return table;
 }
