@@ -84,9 +84,7 @@ void buildRoom(platform::Scene& scene, Transform& root) {
 }
 
 GameObject* buildCamera(platform::Scene& scene) {
-    GameObject* camera = table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
-    camera->transform().setLocalEulerAngles({kStartCameraTilt, 0.0f, 0.0f});
-    return camera;
+    return table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
 }
 
 void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
