@@ -52,8 +52,9 @@ void buildRoom(platform::Scene& scene, Transform& root) {
     table->transform().setPosition({-1.4f, 0.0f, 3.7f});
     table->transform().setLocalScale({1.0f, 1.0f, 1.3f});
     auto* top = table->addComponent<platform::BoxCollider>();
-    top->setCenter({0.0f, -0.05f, 0.0f});
-    top->setSize({6.0f, 0.1f, 4.0f});
+    // Thick, so a small piece falling fast cannot pass through it within one physics step.
+    top->setCenter({0.0f, -0.25f, 0.0f});
+    top->setSize({6.0f, 0.5f, 4.0f});
 
     GameObject* room = placeAt(scene, "room", &root, {-1.4f, 0.0f, 0.0f});
     static constexpr std::array<table::WallGlow, 4> kGlows{
@@ -83,9 +84,7 @@ void buildRoom(platform::Scene& scene, Transform& root) {
 }
 
 GameObject* buildCamera(platform::Scene& scene) {
-    GameObject* camera = table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
-    camera->transform().setLocalEulerAngles({kStartCameraTilt, 0.0f, 0.0f});
-    return camera;
+    return table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
 }
 
 void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
@@ -96,18 +95,6 @@ void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& 
         assets::slimeMaterial(assets::kWorkshopSlime));
     slime->setTag("slime1");
     slime->addComponent<MeshDeformer>()->setEnabled(false);
-    // What the falling pieces come to rest on: two crossed boxes as high as the slime's broad top is
-    // at three quarters of its radius, on the layer pointer picks and the strands' rays pass through,
-    // so a piece stays on the slime (sunk in a little in the middle, as into real slime) instead of
-    // sliding down its round sides onto the table.
-    for (const float turn : {0.0f, 45.0f}) {
-        GameObject* catcher = placeAt(scene, "slime catch " + std::to_string(static_cast<int>(turn)),
-                                      &base->transform(), kSlimeCentre, Quaternion::euler(0.0f, turn, 0.0f));
-        catcher->setLayer(2);
-        auto* box = catcher->addComponent<platform::BoxCollider>();
-        box->setCenter({0.0f, 0.125f, 0.0f});
-        box->setSize({0.84f, 0.25f, 0.84f});
-    }
     table::addShadow(scene, "slime shadow", base->transform(), assets::makeContactShadow(),
                      ws::workshopMaterial(ws::mat::kShadow), 0.0f, 0.0f, 1.5f);
     layout.slime = slime;
@@ -408,11 +395,11 @@ GameObject* peekingUnicorn(platform::Scene& scene, Transform& manager, int numbe
 void buildUnicorns(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
     GameObject* manager = scene.createObject("unicornmanager", &root);
     // Each comes into view on its own side when its named axis reaches the peek value: the first from
-    // the right (x 6 of its place), the second floating down at the back (y 2 of a place twice as big,
+    // the right (x 6 of its place), the second dropping onto the back of the table (y 2 of a place twice as big,
     // so its 1.5 back up takes it out of view), the third from the left (x -0.68).
     layout.unicorns = {
         peekingUnicorn(scene, manager->transform(), 1, {0.15f - 6.0f, 0.0f, 5.4f}, 1.0f, {9.21f, 0.0f, 0.0f}, 90.0f),
-        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, 0.9f - 4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
+        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, -4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
         peekingUnicorn(scene, manager->transform(), 3, {-3.05f + 0.68f, 0.0f, 5.1f}, 1.0f, {-3.33f, 0.0f, 0.0f},
                        -90.0f)};
     auto* peeks = manager->addComponent<unicornmanager>();

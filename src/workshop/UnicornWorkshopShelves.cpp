@@ -33,9 +33,9 @@ namespace ws = assets::workshop;
 /// front down, so the pieces face the player and fall toward the slime below.
 const Quaternion kBoxForwardLook = Quaternion::euler(-72.0f, 0.0f, 0.0f);
 /// How heavy a piece is: the row's impulse then pops it gently out of its box.
-constexpr float kPieceMass = 12.0f;
+constexpr float kPieceMass = 5.0f;
 /// The size of a box's model in the world.
-constexpr float kBoxModelScale = 0.95f;
+constexpr float kBoxModelScale = 0.8f;
 
 /// One half-turned shelf: its place, the shelf object and the board it shows.
 struct Shelf {
@@ -82,7 +82,7 @@ struct BoxParts {
 /// A box item on `shelf`: the sent-away group holds the body and the pieces, the lid carries the tag
 /// (the controller hides it 5 s after the tap), or the item does when its lid stays on.
 BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, const ws::Prefab& prefab, bool lidStays,
-                  UnicornWorkshopLayout& layout) {
+                  bool piecesStay, UnicornWorkshopLayout& layout) {
     const Item made = makeItem({.name = def.item,
                                 .restPosition = def.rest,
                                 .itemScale = Vector3::one() * def.targetScale,
@@ -109,8 +109,10 @@ BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, c
     GameObject* tagged = lidStays ? made.item : parts.lid;
     addTaggedCollider(*tagged, *made.model, made.bounds, def.tag);
     layout.Models.push_back(tagged);
-    GameObject& holder = def.sentAway != nullptr ? *parts.sentAway : *made.model;
+    // The pieces left at the end fly off with the box, except where they are to fall out of it by
+    // themselves (the square box's last ten): those wait in the item, which stays where the box was.
     GameObject& from = def.sentAway != nullptr ? *parts.sentAway : *made.model;
+    GameObject& holder = piecesStay ? *made.item : from;
     parts.pieces = makePieces(from, holder, def.pieceWord, def.pieceTag, kPieceMass);
     return parts;
 }
@@ -345,7 +347,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
     BoxParts made[std::size(boxes)];
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         Transform& shelf = i < 3 ? onLeft : onRight;
-        made[i] = buildBox(scene, shelf, boxes[i], prefabs[i], i == 3, l);
+        made[i] = buildBox(scene, shelf, boxes[i], prefabs[i], i == 3, i == 8, l);
     }
     l.heartbox1 = made[0].item, l.heart = made[0].sentAway, l.heartcap = made[0].lid,
     l.heartboxdiamonds = made[0].pieces;

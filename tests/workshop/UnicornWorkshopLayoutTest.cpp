@@ -286,6 +286,32 @@ TEST_F(UnicornWorkshopLayoutTest, EveryTaggedColliderLeavesWithItsItem) {
     }
 }
 
+// Pieces still in a box when it ends fly off (and hide) with what is sent away, except the square
+// box's last ten, which stay where the box was and fall out by themselves.
+TEST_F(UnicornWorkshopLayoutTest, LeftoverPiecesLeaveWithTheirBoxExceptTheSquareBoxs) {
+    struct Box {
+        const std::vector<GameObject*> Layout::*pieces;
+        GameObject* Layout::*sentAway;
+        bool goWith;
+    };
+    const Box boxes[] = {{&Layout::heartboxdiamonds, &Layout::heart, true},
+                         {&Layout::starboxdiamonds, &Layout::star, true},
+                         {&Layout::unicornstars, &Layout::unicorn, true},
+                         {&Layout::makeupkit1cubes, &Layout::makeupkit11, true},
+                         {&Layout::foundation2cubes, &Layout::foundation22, true},
+                         {&Layout::squareboxcubes, &Layout::squarebox, false}};
+    for (const Box& b : boxes) {
+        const GameObject& away = *(layout.*b.sentAway);
+        for (GameObject* piece : layout.*b.pieces) {
+            EXPECT_EQ(piece->transform().isChildOf(away.transform()), b.goWith)
+                << piece->name() << " / " << away.name();
+        }
+    }
+    for (GameObject* cube : layout.squareboxcubes) {
+        EXPECT_TRUE(cube->transform().isChildOf(layout.squarefoundation1->transform())) << cube->name();
+    }
+}
+
 TEST_F(UnicornWorkshopLayoutTest, EveryItemComesForwardIntoTheWorkPoseAndItsClosureFliesOffScreen) {
     pose(kWork);
     slideShelvesIn();
@@ -383,13 +409,16 @@ TEST_P(UnicornWorkshopLook, ShowsABrightTableWithTheSlime) {
             cube->transform().setParent(&layout.slimechild->transform(), true);
         }
         frames(90);
-        int onSlime = 0;
+        // They come down on the slime and the table around it; none stays up or falls through.
+        int near = 0, lost = 0;
         for (GameObject* cube : layout.makeupkit1cubes) {
             const Vector3 p = cube->transform().position();
             const Vector3 d = p - layout.slime->transform().position();
-            onSlime += std::abs(d.x) < 0.6f && std::abs(d.z) < 0.6f && p.y > 0.05f ? 1 : 0;
+            near += std::abs(d.x) < 1.2f && std::abs(d.z) < 1.2f && p.y > -0.02f && p.y < 0.4f ? 1 : 0;
+            lost += p.y <= -0.02f ? 1 : 0;
         }
-        EXPECT_GT(onSlime, 40) << "most cubes tapped out of the box in use land on the slime";
+        EXPECT_GE(near, 60) << "cubes tapped out of the box in use land on and around the slime";
+        EXPECT_EQ(lost, 0);
     }
     if (shot.play == Shot::Play::Strand) {
         // The face wash drawn in a loop over the slime, laying its strand, with the item colliders off and

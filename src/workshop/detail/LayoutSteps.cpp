@@ -11,16 +11,6 @@
 
 namespace slime::layout_detail {
 
-namespace {
-
-// The share of its speed and of its spin a piece loses per second: enough that a piece landing on the
-// slime's dome stays near where it landed, as a gem pressed into slime would, instead of rolling off
-// across the table.
-constexpr float kPieceDrag = 0.8f;
-constexpr float kPieceSpinDrag = 0.95f;
-
-} // namespace
-
 using platform::GameObject;
 using platform::Quaternion;
 using platform::Vector3;
@@ -127,18 +117,10 @@ std::vector<GameObject*> makePieces(GameObject& model, GameObject& holder, std::
             box->setSize(b.size());
         }
         box->setEnabled(false);
-        piece->addComponent<platform::Rigidbody>(platform::RigidbodyDef{
-            .mass = mass, .useGravity = false, .isKinematic = true, .drag = kPieceDrag, .angularDrag = kPieceSpinDrag});
+        piece->addComponent<platform::Rigidbody>(
+            platform::RigidbodyDef{.mass = mass, .useGravity = false, .isKinematic = true});
     }
     return pieces;
-}
-
-std::vector<GameObject*> concat(std::initializer_list<const std::vector<GameObject*>*> lists) {
-    std::vector<GameObject*> all;
-    for (const auto* list : lists) {
-        all.insert(all.end(), list->begin(), list->end());
-    }
-    return all;
 }
 
 } // namespace slime::layout_detail

@@ -22,7 +22,7 @@ inline constexpr float kStartCameraTilt = 39.3489f;
 inline constexpr platform::Vector3 kPourForward{-1.42f, 0.0f, 2.45f};
 /// Where a shelf's origin lands when it has slid in; shelves are turned half round, so the boxes'
 /// targets (about (0.1, 1.6, -3.9) in shelf space) come out just above the slime.
-inline constexpr platform::Vector3 kShelfOrigin{-1.15f, -0.85f, -0.2f};
+inline constexpr platform::Vector3 kShelfOrigin{-1.25f, -0.6f, -0.2f};
 /// The world x of the shelves' boards when in place, and the middle of their length along z.
 inline constexpr float kLeftBoardX = -2.55f;
 inline constexpr float kRightBoardX = -0.25f;
