@@ -230,12 +230,6 @@ void fillController(test& c, const UnicornWorkshopLayout& w, const WorkshopScree
 
 void buildUnicornWorkshop(platform::Scene& scene) {
     UnicornWorkshopLayout world = buildUnicornWorkshopLayout(scene);
-    // The square box flies off with its last ten cubes still inside, and those fall out onto the table
-    // by themselves: the cubes wait in the item that came forward, not in the part that is sent away
-    // (which would carry them off and hide them with it).
-    for (GameObject* cube : world.squareboxcubes) {
-        cube->transform().setParent(&world.squarefoundation1->transform(), true);
-    }
     const WorkshopScreens screens = buildScreens(scene, *world.maincamera);
     // The final stage's press: as firm as on the play tables, whose slime this is.
     auto* press = world.maincamera->getComponent<MeshDeformerInput>();
