@@ -7,14 +7,16 @@
 // Tap dispatcher. Every frame the primary pointer is held (and not over the UI), a ray from the main
 // camera through the pointer finds the collider under it, and the collider's tag picks what happens: an
 // item tag selects the item (it comes forward, the camera goes to the work pose, every item collider
-// goes off), a piece tag drops that gem or cube onto the slime, "slime" starts the finish. Nothing keeps
+// goes off), a piece tag drops that gem or cube onto the slime (untagged, and on layer 2, which the pick
+// passes through, so a piece at rest never hides another), "slime" starts the finish. Nothing keeps
 // a stage variable: which rows can fire follows from collider and tag state, which the timed routines
 // and the item ends switch.
 //
 // Item ends. The drag tools call the eight pour-item ends when their pour has run; the piece rows call
 // the box ends when a box's count is reached; the knife finishes the lipsticks itself. Each end sends
 // the item away, returns the camera, brings the item colliders back 2 s (game time) later, and rewards
-// the child: a particle burst, or every third item the ad panel.
+// the child: a particle burst, or every third item the ad panel (a lipstick's end has no reward, so
+// after a lipstick that was the third the next end shows it).
 //
 // Timing. Routines marked "real" wait unscaled seconds; the delayed calls by name (`setcollideractive`,
 // `slimecontroller`, `disabler`) and `co_KnifeReached`/`ParticleDelayer` wait game seconds.
@@ -94,6 +96,8 @@ public:
     Object needle;
     /// The lipstick knife: Animator ("knifeAnimationOriginal") and a disabled LocalPositionConstraint.
     Object knife;
+    /// Tutorial hands: toward the pour items at the start, toward the slime after the first pour and at
+    /// the final stage, toward the shelves once they are in, toward the needle at the first cube box.
     Object scene1hand, slimehand1, scene2hand, crusherhand;
     /// The unicorns' manager; hidden at the end.
     Object unicornmanager;
@@ -101,6 +105,7 @@ public:
     Object loadingpanel;
     /// The activity panel shown at the end.
     Object Panel;
+    /// The back bar; hidden at the end.
     Object backpanel;
     /// The ad countdown panel (carries AdLoad).
     Object AdPanel;
@@ -109,7 +114,8 @@ public:
     /// Reward particles; one plays at an item end. The scene must give at least one.
     std::vector<platform::Ref<platform::ParticleSystem>> CakeParticles;
 
-    // Items of the second half: the item that comes forward, the object sent away, the lid, the pieces.
+    // Items of the second half: the item that comes forward, the object sent away, the lid, the pieces
+    // (each piece with a disabled BoxCollider, a kinematic Rigidbody and its box's piece tag).
     Object lipstick1, lipstick2;
     Object heartbox1, heart, heartcap;
     ObjectList heartboxdiamonds;
@@ -149,6 +155,7 @@ public:
     int AdCounter = 0;
     /// Index into CakeParticles of the reward particle now playing.
     int activeparticle = 0;
+    /// Pieces taken from each box so far.
     int diamondcounter = 0, starboxcounter = 0, unicornstarcounter = 0, makeupcube1counter = 0, makeup2cubecounter = 0,
         cubecounter3 = 0, foundationcube1counter = 0, foundationcube2counter = 0, squareboxcubecounter = 0;
 
