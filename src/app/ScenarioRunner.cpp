@@ -9,6 +9,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Gallery.h"
+#include "platform/input/ScreenLocator.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/web/WebClient.h"
@@ -57,6 +58,8 @@ public:
             return moveTo(c);
         case CommandKind::Drag:
             return drag(c);
+        case CommandKind::Sweep:
+            return sweep(c);
         case CommandKind::Release:
             return release();
         case CommandKind::Touch:
@@ -210,6 +213,48 @@ private:
             send({platform::InputEventKind::PointerMove, pointer_});
         }
         return std::nullopt;
+    }
+
+    // A finger sliding over a box of pieces: the objects under NAME are listed when the line starts (so
+    // a piece that moves away or changes parent on the way is still visited once) and the pointer steps
+    // onto each, one frame apiece, wherever it is by then.
+    Problem sweep(const Command& c) {
+        if (!held_) {
+            return std::string("the pointer is not held (press first)");
+        }
+        platform::GameObject* root = findPreferActive(app_.engine(), c.target.name);
+        if (root == nullptr || !root->activeInHierarchy()) {
+            return "\"" + c.target.name + "\" is " + (root == nullptr ? "not in the loaded scenes" : "inactive");
+        }
+        std::vector<platform::Ref<platform::GameObject>> under;
+        collectDescendants(*root, under);
+        int visited = 0;
+        for (const platform::Ref<platform::GameObject>& o : under) {
+            if (c.number > 0 && visited == c.number) {
+                break;
+            }
+            if (!o || !o->activeInHierarchy()) {
+                continue;
+            }
+            const std::optional<platform::LocatedPoint> at = platform::ScreenLocator::locate(*o);
+            if (!at || !at->onScreen) {
+                continue;
+            }
+            pointer_ = at->point;
+            send({platform::InputEventKind::PointerMove, pointer_});
+            ++visited;
+        }
+        if (visited == 0) {
+            // Everything there has gone (a box emptied by an earlier sweep): the finger rests a frame.
+            send({platform::InputEventKind::PointerMove, pointer_});
+        }
+        return std::nullopt;
+    }
+    static void collectDescendants(platform::GameObject& o, std::vector<platform::Ref<platform::GameObject>>& out) {
+        for (platform::Transform* child : o.transform().children()) {
+            out.emplace_back(&child->gameObject());
+            collectDescendants(child->gameObject(), out);
+        }
     }
 
     Problem release() {

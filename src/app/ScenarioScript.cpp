@@ -335,6 +335,14 @@ Command parseLine(const std::vector<Word>& words) {
         c.kind = CommandKind::Drag;
         c.target = r.target(0, r.count() - 1);
         c.seconds = r.seconds(r.count() - 1);
+    } else if (verb == "sweep") {
+        const LineReader r(words, "sweep NAME [N]");
+        if (r.count() != 1 && r.count() != 2) {
+            r.fail(r.count() == 0 ? "too few words" : "too many words");
+        }
+        c.kind = CommandKind::Sweep;
+        c.target = r.target(0, 1);
+        c.number = r.count() == 2 ? r.whole(1, "N", 1) : 0;
     } else if (verb == "release" || verb == "back") {
         const LineReader r(words, verb);
         r.expectCount(0);

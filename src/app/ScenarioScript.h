@@ -66,6 +66,7 @@ enum class CommandKind {
     Press,
     Move,
     Drag,
+    Sweep,
     Release,
     Touch,
     Back,
@@ -118,7 +119,7 @@ struct Command {
     double seconds = 0;
     /// expect volume.
     double volume = 0;
-    /// frames N, expect scene N, touch ID.
+    /// frames N, expect scene N, touch ID, sweep NAME N (0: all).
     int number = 0;
     TouchAction touch = TouchAction::Down;
     /// focus on (true) or off.

@@ -16,7 +16,8 @@ platform::Canvas& makeActivityCanvas(platform::Scene& scene) {
     return ui::makeCanvas(scene, "ActivityCanvas", style::canvas());
 }
 
-ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& canvas, platform::GameObject& activity) {
+ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& canvas, platform::GameObject& activity,
+                                   bool withLoadingScreen) {
     platform::Transform& c = canvas.transform();
     // A bar along the top edge, as an activity's own back control sits, in the part the banner leaves free.
     platform::Transform& free = style::safeArea(c, "backsafearea");
@@ -35,6 +36,9 @@ ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& can
     activities.backpanel = &backpanel.gameObject();
     activities.colliderplane = &cover.gameObject();
     back.onClick.bind(&activities, &activitymanager::backbutton);
+    if (!withLoadingScreen) {
+        return {&activities, nullptr};
+    }
 
     platform::Canvas& loadingCanvas = ui::makeCanvas(scene, "loadingcanvas", style::canvas(style::kLoadingOrder));
     auto* loader = loadingCanvas.gameObject().addComponent<loading>();

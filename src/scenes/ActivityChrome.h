@@ -24,7 +24,9 @@ struct ActivityChrome {
 /// The activity canvas every activity scene lays its UI out on ("ActivityCanvas").
 platform::Canvas& makeActivityCanvas(platform::Scene& scene);
 /// Builds the back bar, the cover and the activity panel under `canvas` and the loading screen on a
-/// canvas of its own, wired to `activity`.
-ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& canvas, platform::GameObject& activity);
+/// canvas of its own, wired to `activity`. A scene with no loader at its door (the workshops, whose
+/// activity panel comes at their end) passes `withLoadingScreen` false; `loader` is then null.
+ActivityChrome buildActivityChrome(platform::Scene& scene, platform::Canvas& canvas, platform::GameObject& activity,
+                                   bool withLoadingScreen = true);
 
 } // namespace slime

@@ -11,7 +11,7 @@ using platform::RectDef;
 namespace ui = platform::ui;
 namespace style = menu_style;
 
-LoadingScreenParts buildLoadingScreen(platform::Transform& canvas) {
+LoadingScreenParts buildLoadingScreen(platform::Transform& canvas, int textFrames) {
     LoadingScreenParts parts;
     platform::Image& panel =
         ui::makeImage(canvas, "loadingpanel", RectDef::stretch(), {.color = style::kLoadingBackground});
@@ -33,7 +33,7 @@ LoadingScreenParts buildLoadingScreen(platform::Transform& canvas) {
     platform::RectTransform& texts = ui::makeRect(screen, "loadingtext", RectDef::centered({700, 120}, {0, -420}));
     parts.loadingtext = &texts.gameObject();
     static const char* const kDots[] = {"", ".", "..", "..."};
-    for (int n = 0; n <= 10; ++n) {
+    for (int n = 0; n < textFrames; ++n) {
         platform::Text& t = ui::makeText(texts.transform(), "loadingtexts" + std::to_string(n), RectDef::stretch(),
                                          style::text(std::string("Loading") + kDots[n % 4], 64));
         t.gameObject().setActive(n == 0);

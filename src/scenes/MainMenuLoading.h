@@ -25,7 +25,8 @@ struct LoadingScreenParts {
     std::vector<platform::Ref<platform::GameObject>> loadingtexts;
 };
 
-/// Builds the loading screen under `canvas` (which should draw above the scene's other screens).
-LoadingScreenParts buildLoadingScreen(platform::Transform& canvas);
+/// Builds the loading screen under `canvas` (which should draw above the scene's other screens), with
+/// `textFrames` text frames (the workshop loaders step through thirteen).
+LoadingScreenParts buildLoadingScreen(platform::Transform& canvas, int textFrames = 11);
 
 } // namespace slime

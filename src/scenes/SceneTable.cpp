@@ -13,6 +13,7 @@
 #include "scenes/SlimePlayer.h"
 #include "scenes/SlimeSimulator.h"
 #include "scenes/SlimeToy.h"
+#include "scenes/UnicornWorkshop.h"
 
 namespace slime {
 
@@ -22,7 +23,7 @@ std::vector<platform::SceneEntry> gameScenes() {
     return {
         {"first scene", buildFirstScene},
         {"main menu", buildMainMenu},
-        {"unicorn workshop", activityPlaceholder({"Unicorn Workshop", menu_style::kUnicorn})},
+        {"unicorn workshop", buildUnicornWorkshop},
         {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
         {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
         {"slime painter", buildSlimePainter},

@@ -84,4 +84,26 @@ void configureSprayMist(ParticleSystem& system) {
     apply(system, std::move(def), "Particles/SprayMist");
 }
 
+void configurePaintStroke(ParticleSystem& system, Color color) {
+    ParticleSystemDef def;
+    def.duration = 1;
+    def.looping = true;
+    def.playOnAwake = true;
+    def.startLifetime = {7.5f, 8.5f};
+    def.startSpeed = {0, 0};
+    def.startSize = {0.06f, 0.08f};
+    // A touch of white in half the drops reads as the wet shine of the polish.
+    const Color shine{color.r + (1 - color.r) * 0.35f, color.g + (1 - color.g) * 0.35f, color.b + (1 - color.b) * 0.35f,
+                      color.a};
+    def.startColor = {color, shine};
+    def.gravityModifier = 0;
+    def.rateOverTime = 90;
+    def.shape = {.type = ParticleShapeType::Sphere, .radius = 0.008f};
+    def.simulationSpace = SimulationSpace::World;
+    def.maxParticles = 900;
+    def.colorOverLifetime = {{0, Color::white()}, {0.85f, Color::white()}, {1, kClearWhite}};
+    def.sizeOverLifetime = {{0, 0.6f}, {0.04f, 1}, {1, 1}};
+    apply(system, std::move(def), "Particles/PaintStroke");
+}
+
 } // namespace platform

@@ -19,5 +19,9 @@ void configureRewardSparkles(ParticleSystem& system);
 /// A continuous soft mist of fine droplets in a narrow cone along the object's +z, swelling and fading
 /// as they drift; plays while the object is shown, in world space so a moving nozzle leaves a trail.
 void configureSprayMist(ParticleSystem& system);
+/// A stroke of glossy paint in `color` laid where the object passes: round drops that stay put (world
+/// space, no speed, no gravity) and overlap into a line, swell a little as they land, and fade only at
+/// the end of their eight seconds, long enough to outlast a pour; plays while the object is shown.
+void configurePaintStroke(ParticleSystem& system, Color color);
 
 } // namespace platform

@@ -235,8 +235,10 @@ TEST_F(ParticleTest, HidingClearsTheSystemAndShowingItPlaysAgainOnAwake) {
 TEST_F(ParticleTest, PresetsEmitWithAParticleMaterialAndKeepTheSeed) {
     using Configure = void (*)(ParticleSystem&);
     std::vector<ParticleSystem*> systems;
-    for (Configure configure :
-         {Configure(platform::configureConfetti), platform::configureRewardSparkles, platform::configureSprayMist}) {
+    for (Configure configure : {Configure(platform::configureConfetti), platform::configureRewardSparkles,
+                                platform::configureSprayMist, +[](ParticleSystem& s) {
+                                    platform::configurePaintStroke(s, {0.95f, 0.35f, 0.6f, 1});
+                                }}) {
         ParticleSystemDef seeded;
         seeded.seed = 7;
         seeded.playOnAwake = false;
@@ -259,6 +261,13 @@ TEST_F(ParticleTest, PresetsEmitWithAParticleMaterialAndKeepTheSeed) {
         meanFall += p.velocity.y / static_cast<float>(systems[0]->particleCount());
     }
     EXPECT_LT(meanFall, -0.5f); // the confetti comes down
+
+    // The paint stroke stays where it was laid while its brush moves on.
+    ParticleSystem* paint = systems[3];
+    const platform::Vector3 laid = paint->worldPositionOf(paint->particles().front());
+    paint->transform().setPosition({1, 0, 0});
+    runFor(0.5);
+    EXPECT_NEAR(platform::Vector3::distance(paint->worldPositionOf(paint->particles().front()), laid), 0.0f, 1e-5f);
 }
 
 } // namespace
