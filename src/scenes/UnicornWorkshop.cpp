@@ -15,6 +15,7 @@
 #include "shell/ingameloader.h"
 #include "shell/test.h"
 #include "workshop/UnicornWorkshopLayout.h"
+#include "workshop/look/SlimePourMarks.h"
 #include "workshop/tools/bottlemover.h"
 #include "workshop/tools/capmover.h"
 #include "workshop/tools/cutter.h"
@@ -240,6 +241,8 @@ void buildUnicornWorkshop(platform::Scene& scene) {
     press->setEnabled(false);
     fillController(*world.maincamera->addComponent<test>(), world, screens);
     addTools(world);
+    // What the tools pour shows on the slime where they pass.
+    addSlimePourMarks(world);
 }
 
 } // namespace slime

@@ -276,7 +276,9 @@ const std::vector<Shot>& shots() {
          {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {30, 440, kSand}, {35, 64, kBackYellow}}},
         {"workshop_polish.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
         {"workshop_strand.png", {{270, 800, kWorkshopCloth}, {30, 440, kSand}}},
-        {"workshop_shelves.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {500, 450, kShelfBlue}}},
+        // By the second half the first half's pours have painted the slime's middle and back (the spray's
+        // speckle lies on 270,540), so the pale body is sampled at its unpainted front.
+        {"workshop_shelves.png", {{270, 800, kWorkshopCloth}, {290, 600, kWorkshopSlime}, {500, 450, kShelfBlue}}},
         {"workshop_box.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
         {"workshop_knife.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
         {"workshop_final.png", {{500, 450, kWorkshopCloth}, {35, 64, kBackYellow}}},
