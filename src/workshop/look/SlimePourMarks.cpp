@@ -190,10 +190,17 @@ void SlimePourMarks::dab(Vector2 uv, float radiusTexels, Color color, float stre
         return;
     }
     std::span<std::uint8_t> pixels = texture_->editPixels();
+    const float invRadius2 = 1.0f / (radius * radius);
     const float target[3] = {color.r, color.g, color.b};
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const float d = std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) / radius;
+            const float dx = static_cast<float>(x) - cx;
+            const float dy = static_cast<float>(y) - cy;
+            const float d2 = (dx * dx + dy * dy) * invRadius2;
+            if (d2 >= 1.0f) {
+                continue;
+            }
+            const float d = std::sqrt(d2);
             // Full inside the core, easing out to nothing at the rim: soft-edged, never a hard disc.
             const float w = strength * (1.0f - smoothstep(0.5f, 1.0f, d));
             if (w <= 0.0f) {
