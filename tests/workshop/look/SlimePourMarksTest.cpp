@@ -3,6 +3,7 @@
 // leaves nothing, and once the finished material is put on the slime nothing more is stamped.
 
 #include "support/EngineFixture.h"
+#include "workshop/WorkshopWorkPose.h"
 
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
@@ -45,14 +46,9 @@ protected:
         platform::Screen::setSize(540, 960);
         engine.addSubsystem(&physics);
         engine.addSubsystem(&eventSystem);
-        layout = slime::buildUnicornWorkshopLayout(engine.activeScene());
-        layout.maincamera->addComponent<slime::test>();
+        // The work pose, and every item's collider off, as while an item is in use.
+        layout = workshop_test::buildAtWorkPose(engine);
         camera = layout.maincamera->getComponent<platform::Camera>();
-        layout.maincamera->transform().setLocalPosition({-1.425f, 1.5f, 1.2f});
-        layout.maincamera->transform().setEulerAngles({27.065f, 0, 0});
-        for (GameObject* item : layout.Models) {
-            item->getComponent<platform::BoxCollider>()->setEnabled(false);
-        }
         auto* polish = layout.nailpolishcap->addComponent<slime::nailpolish4mover>();
         polish->nailpolish4cap = layout.nailpolishcap;
         auto* mascara = layout.mascaracap->addComponent<slime::mascaramover>();

@@ -5,6 +5,7 @@
 // sits on the frame's right edge on a 540 x 960 screen), and a face wash's strand lies on the slime.
 
 #include "support/EngineFixture.h"
+#include "workshop/WorkshopWorkPose.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
@@ -113,15 +114,9 @@ protected:
         platform::Screen::setSize(540, 960);
         engine.addSubsystem(&physics);
         engine.addSubsystem(&eventSystem);
-        layout = slime::buildUnicornWorkshopLayout(engine.activeScene());
-        layout.maincamera->addComponent<slime::test>();
-        camera = layout.maincamera->getComponent<platform::Camera>();
         // The work pose, and every item's collider off, as while an item is in use.
-        layout.maincamera->transform().setLocalPosition({-1.425f, 1.5f, 1.2f});
-        layout.maincamera->transform().setEulerAngles({27.065f, 0, 0});
-        for (GameObject* item : layout.Models) {
-            item->getComponent<platform::BoxCollider>()->setEnabled(false);
-        }
+        layout = workshop_test::buildAtWorkPose(engine);
+        camera = layout.maincamera->getComponent<platform::Camera>();
         GameObject* managers = GameObject::create("Managers");
         auto* sound = managers->addComponent<slime::SoundManager>();
         sound->efxSource = managers->addComponent<platform::AudioSource>();
