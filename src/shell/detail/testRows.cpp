@@ -1,5 +1,7 @@
 #include "shell/detail/testRows.h"
 
+#include "shell/test.h"
+
 namespace slime::test_rows {
 
 const std::array<PourRow, 8>& pourRows() {
@@ -76,6 +78,15 @@ const std::array<PourRow, 8>& pourRows() {
          {-26.01f, 0.63f, 2.78f},
          3.0f,
          "facewash3waiting"},
+    }};
+    return rows;
+}
+
+const std::array<LipstickRow, 2>& lipstickRows() {
+    constexpr Approach kLipstickApproach{{0.688f, 1.7f, -4.73f}, Vector3{11.034f, 267.167f, 359.457f}, uniform(0.5f)};
+    static const std::array<LipstickRow, 2> rows{{
+        {"Lipstick1", &test::lipstick1, kLipstickApproach, "knifeAnimationOriginal"},
+        {"lipstick 2", &test::lipstick2, kLipstickApproach, "knifeAnimationOriginal"},
     }};
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "workshop/tools/PourTool.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Required.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -18,7 +19,7 @@ using platform::Vector3;
 
 platform::Vector3 PourTool::targetFor(const Vector3& point) const {
     const PourToolNumbers& n = values_.numbers;
-    return {Mathf::clamp(point.x, kMinX, kMaxX) + n.offset.x, point.y + n.offset.y,
+    return {Mathf::clamp(point.x, n.xMin, n.xMax) + n.offset.x, point.y + n.offset.y,
             Mathf::clamp(point.z, n.zMin, n.zMax) + n.offset.z};
 }
 
@@ -81,10 +82,14 @@ platform::Routine PourTool::pourTimer() {
     if (cameraObject == nullptr) {
         co_return;
     }
-    if (test* controller = platform::required(platform::Ref<test>(cameraObject->getComponent<test>()),
-                                              std::string(values_.cameraField) + ".test")) {
-        (controller->*values_.itemEnd)();
+    WorkshopController* controller =
+        values_.controller != nullptr ? values_.controller(*cameraObject) : cameraObject->getComponent<test>();
+    if (controller == nullptr) {
+        platform::Log::error("Missing reference: " + std::string(values_.cameraField) + "." +
+                             std::string(values_.controllerName));
+        co_return;
     }
+    (controller->*values_.itemEnd)();
 }
 
 } // namespace slime
