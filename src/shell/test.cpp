@@ -46,4 +46,8 @@ const WorkshopVariant& unicornWorkshop() {
 
 test::test() : RewardingWorkshopController(unicornWorkshop()) {}
 
+const WorkshopVariant& test::values() {
+    return unicornWorkshop();
+}
+
 } // namespace slime

@@ -37,6 +37,9 @@ public:
 
     test();
 
+    /// This workshop's values.
+    static const WorkshopVariant& values();
+
 protected:
     Object& adPanel() override { return AdPanel; }
     std::string_view adPanelField() const override { return "AdPanel"; }

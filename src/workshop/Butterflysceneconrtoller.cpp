@@ -270,6 +270,10 @@ const WorkshopVariant kButterfly{
 
 } // namespace
 
+const WorkshopVariant& Butterflysceneconrtoller::values() {
+    return kButterfly;
+}
+
 Butterflysceneconrtoller::Butterflysceneconrtoller() : RewardingWorkshopController(kButterfly) {}
 
 void Butterflysceneconrtoller::handOverMaterial(const platform::MaterialPtr& material) {

@@ -37,6 +37,9 @@ public:
 
     Butterflysceneconrtoller();
 
+    /// This workshop's values.
+    static const WorkshopVariant& values();
+
 protected:
     Object& adPanel() override { return AdPAnel; }
     std::string_view adPanelField() const override { return "AdPAnel"; }

@@ -256,6 +256,10 @@ const WorkshopVariant kRainbow{
 
 } // namespace
 
+const WorkshopVariant& Mermaidscenecontroller1::values() {
+    return kRainbow;
+}
+
 Mermaidscenecontroller1::Mermaidscenecontroller1() : WorkshopController(kRainbow) {}
 
 void Mermaidscenecontroller1::handOverMaterial(const platform::MaterialPtr& material) {

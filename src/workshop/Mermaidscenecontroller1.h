@@ -33,6 +33,9 @@ public:
 
     Mermaidscenecontroller1();
 
+    /// This workshop's values.
+    static const WorkshopVariant& values();
+
 protected:
     void handOverMaterial(const platform::MaterialPtr& material) override;
     void handOverNumber(int number) override;

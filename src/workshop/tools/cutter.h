@@ -70,6 +70,9 @@ public:
     /// The main camera object, which carries the workshop controller.
     platform::Ref<platform::GameObject> maincamera;
 
+    /// This knife's places and controller.
+    const CutterValues& values() const { return values_; }
+
     /// Cuts the slice when `other` is tagged "lip" or "lip2"; anything else is ignored.
     void onTriggerEnter(platform::Collider& other) override;
 
