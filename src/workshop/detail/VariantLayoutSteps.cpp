@@ -310,6 +310,7 @@ void fitItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutte
     const CutterValues& cuts = knife.values();
     const CutterValues unicornCuts{};
     const std::array<Vector3, 2> resets{cuts.knifeReset1, cuts.knifeReset2};
+    const Vector3 middle = (resets[0] + resets[1]) * 0.5f;
     const std::array<std::array<Vector3, 2>, 2> after{
         {{cuts.lipstick1AfterFirst, cuts.lipstick1AfterSecond}, {cuts.lipstick2AfterFirst, cuts.lipstick2AfterSecond}}};
     const std::array<std::string_view, 2> sliceTags{cutter::kLipstick1SliceTag, cutter::kLipstick2SliceTag};
@@ -320,8 +321,9 @@ void fitItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutte
         if (item == nullptr || was == nullptr) {
             continue;
         }
-        // The knife waits over each lipstick at its own place, so the lipstick comes under it there.
-        const Vector3 shift = resets[i] - unicornCuts.knifeReset1;
+        // The knife waits over each lipstick at its own place, so the lipstick comes under it there; the
+        // two places sit either side of the unicorn's.
+        const Vector3 shift = resets[i] - middle;
         Transform* shelf = item->transform().parent();
         refitItem(*item, was->approach, row.approach, shift, [&] {
             // Each slice lies where the knife meets it after the cuts before it moved the lipstick on.
@@ -342,12 +344,14 @@ void fitItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutte
         });
     }
     if (GameObject* k = c.knife.get()) {
-        const Vector3 away = unicornCuts.knifeReset1 + Vector3{2.6f, 0.0f, 0.0f};
+        if (Transform* place = k->transform().parent()) {
+            place->setPosition(place->position() + (unicornCuts.knifeReset1 - middle));
+        }
         if (auto* animator = k->getComponent<platform::Animator>()) {
             for (std::size_t i = 0; i < own.lipstickRows.size() && i < 2; ++i) {
                 const std::string state(own.lipstickRows[i].knifeState);
                 if (!animator->hasState(state)) {
-                    animator->addState(state, glide(state, away + (resets[i] - unicornCuts.knifeReset1), resets[i]));
+                    animator->addState(state, glide(state, resets[i] + Vector3{2.6f, 0.0f, 0.0f}, resets[i]));
                 }
             }
         }
