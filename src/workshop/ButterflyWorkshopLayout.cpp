@@ -30,8 +30,8 @@ constexpr WorkshopTheme kGarden{
     .trim = {1.0f, 0.88f, 0.5f, 1.0f},
 };
 
-/// Where the second slime lies: right of and behind the first, both in the slime pose's frame.
-constexpr Vector3 kSecondSlime{-0.45f, 0.0f, 4.45f};
+/// Where the second slime lies: behind the first, between the shelves, both in the slime pose's frame.
+constexpr Vector3 kSecondSlime{-0.95f, 0.0f, 4.9f};
 
 void plantTheGarden(platform::Scene& scene, platform::Transform& root) {
     GameObject* garden = scene.createObject("flowers", &root);
