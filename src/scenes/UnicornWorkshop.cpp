@@ -10,6 +10,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PlayTable.h"
 #include "shell/AdLoad.h"
 #include "shell/ingameloader.h"
 #include "shell/test.h"
@@ -36,6 +37,7 @@ namespace style = menu_style;
 namespace {
 
 constexpr int kWorkshopLoaderFrames = 13;
+constexpr float kPanelOverSlimeAlpha = 0.62f;
 
 std::vector<platform::Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
@@ -56,6 +58,10 @@ WorkshopScreens buildScreens(platform::Scene& scene, GameObject& camera) {
     ActivityChrome chrome = buildActivityChrome(scene, canvas, *world, false);
     screens.backpanel = chrome.activities->backpanel.get();
     screens.Panel = chrome.activities->activitypanel.get();
+    // At the end the panel comes up over the finished slime: let the slime glow through it.
+    if (auto* backdrop = screens.Panel->getComponent<platform::Image>()) {
+        backdrop->color.a = kPanelOverSlimeAlpha;
+    }
 
     platform::Image& adpanel = ui::makeImage(canvas.transform(), "AdPanel", RectDef::stretch(), {.color = style::kDim});
     platform::Image& card = ui::makeImage(adpanel.transform(), "adcard", RectDef::centered({720, 560}, {0, 80}),
@@ -224,16 +230,14 @@ void fillController(test& c, const UnicornWorkshopLayout& w, const WorkshopScree
 
 void buildUnicornWorkshop(platform::Scene& scene) {
     UnicornWorkshopLayout world = buildUnicornWorkshopLayout(scene);
-    // The square box flies off with its last ten cubes still inside, and those fall out onto the table
-    // by themselves: the cubes wait in the item that came forward, not in the part that is sent away
-    // (which would carry them off and hide them with it).
-    for (GameObject* cube : world.squareboxcubes) {
-        cube->transform().setParent(&world.squarefoundation1->transform(), true);
-    }
     const WorkshopScreens screens = buildScreens(scene, *world.maincamera);
-    if (world.maincamera->getComponent<MeshDeformerInput>() == nullptr) {
-        world.maincamera->addComponent<MeshDeformerInput>()->setEnabled(false);
+    // The final stage's press: as firm as on the play tables, whose slime this is.
+    auto* press = world.maincamera->getComponent<MeshDeformerInput>();
+    if (press == nullptr) {
+        press = world.maincamera->addComponent<MeshDeformerInput>();
     }
+    press->force = table::kPressForce;
+    press->setEnabled(false);
     fillController(*world.maincamera->addComponent<test>(), world, screens);
     addTools(world);
 }

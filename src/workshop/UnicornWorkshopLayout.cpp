@@ -52,8 +52,9 @@ void buildRoom(platform::Scene& scene, Transform& root) {
     table->transform().setPosition({-1.4f, 0.0f, 3.7f});
     table->transform().setLocalScale({1.0f, 1.0f, 1.3f});
     auto* top = table->addComponent<platform::BoxCollider>();
-    top->setCenter({0.0f, -0.05f, 0.0f});
-    top->setSize({6.0f, 0.1f, 4.0f});
+    // Thick, so a small piece falling fast cannot pass through it within one physics step.
+    top->setCenter({0.0f, -0.25f, 0.0f});
+    top->setSize({6.0f, 0.5f, 4.0f});
 
     GameObject* room = placeAt(scene, "room", &root, {-1.4f, 0.0f, 0.0f});
     static constexpr std::array<table::WallGlow, 4> kGlows{
@@ -61,12 +62,29 @@ void buildRoom(platform::Scene& scene, Transform& root) {
     table::addBackdrop(scene, room->transform(),
                        {.top = kWallTop, .bottom = kWallBottom, .z = 6.3f, .width = 16.0f, .glows = kGlows},
                        assets::makeContactShadow());
+    // Big gold stars and pink hearts on the wall: the unicorn workshop's own dressing.
+    struct WallPiece {
+        float x, y, size, turn;
+        bool heart;
+    };
+    static constexpr WallPiece kWall[] = {{-2.2f, 1.85f, 4.6f, 10.0f, false}, {-0.9f, 2.05f, 3.2f, -15.0f, true},
+                                          {0.35f, 1.7f, 4.0f, 25.0f, false},  {-3.3f, 1.3f, 3.0f, -20.0f, true},
+                                          {1.3f, 1.15f, 3.0f, 5.0f, true},    {-1.5f, 1.2f, 2.4f, 30.0f, false}};
+    int number = 1;
+    for (const WallPiece& w : kWall) {
+        GameObject* piece = table::makeMeshObject(scene, "wall star " + std::to_string(number++), &room->transform(),
+                                                  w.heart ? ws::gemMesh(ws::GemCut::Heart) : ws::starMesh(),
+                                                  ws::workshopMaterial(w.heart ? ws::mat::kHotPink : ws::mat::kGold));
+        piece->transform().setLocalPosition({w.x, w.y, 6.22f});
+        // Pieces lie face up; stood up facing the room, turned a little each.
+        piece->transform().setLocalRotation(Quaternion::euler(-90.0f, 0.0f, 0.0f) *
+                                            Quaternion::euler(0.0f, w.turn, 0.0f));
+        piece->transform().setLocalScale(Vector3::one() * w.size);
+    }
 }
 
 GameObject* buildCamera(platform::Scene& scene) {
-    GameObject* camera = table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
-    camera->transform().setLocalEulerAngles({kStartCameraTilt, 0.0f, 0.0f});
-    return camera;
+    return table::makeMainCamera(scene, kStartCameraPosition, kStartCameraTilt, 60.0f, kSky);
 }
 
 void buildSlime(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
@@ -377,11 +395,11 @@ GameObject* peekingUnicorn(platform::Scene& scene, Transform& manager, int numbe
 void buildUnicorns(platform::Scene& scene, Transform& root, UnicornWorkshopLayout& layout) {
     GameObject* manager = scene.createObject("unicornmanager", &root);
     // Each comes into view on its own side when its named axis reaches the peek value: the first from
-    // the right (x 6 of its place), the second floating down at the back (y 2 of a place twice as big,
+    // the right (x 6 of its place), the second dropping onto the back of the table (y 2 of a place twice as big,
     // so its 1.5 back up takes it out of view), the third from the left (x -0.68).
     layout.unicorns = {
         peekingUnicorn(scene, manager->transform(), 1, {0.15f - 6.0f, 0.0f, 5.4f}, 1.0f, {9.21f, 0.0f, 0.0f}, 90.0f),
-        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, 0.9f - 4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
+        peekingUnicorn(scene, manager->transform(), 2, {-1.4f, -4.0f, 5.8f}, 2.0f, {0.0f, 3.5f, 0.0f}, 0.0f),
         peekingUnicorn(scene, manager->transform(), 3, {-3.05f + 0.68f, 0.0f, 5.1f}, 1.0f, {-3.33f, 0.0f, 0.0f},
                        -90.0f)};
     auto* peeks = manager->addComponent<unicornmanager>();
@@ -408,7 +426,7 @@ GameObject* tutorialHand(platform::Scene& scene, Transform& root, const char* na
     GameObject* hand = placeAt(scene, name, &root, at + Vector3{0.0f, 0.05f, 0.0f});
     GameObject* model = ws::instantiate(ws::hand(), &hand->transform());
     model->transform().setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
-    model->transform().setLocalScale(Vector3::one() * 0.9f);
+    model->transform().setLocalScale(Vector3::one() * 1.3f);
     auto* bob = model->addComponent<platform::TweenAnimation>();
     bob->type = platform::TweenAnimationType::LocalMove;
     bob->endValue = {0.0f, 0.12f, 0.0f};

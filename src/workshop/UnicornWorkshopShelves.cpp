@@ -82,7 +82,7 @@ struct BoxParts {
 /// A box item on `shelf`: the sent-away group holds the body and the pieces, the lid carries the tag
 /// (the controller hides it 5 s after the tap), or the item does when its lid stays on.
 BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, const ws::Prefab& prefab, bool lidStays,
-                  UnicornWorkshopLayout& layout) {
+                  bool piecesStay, UnicornWorkshopLayout& layout) {
     const Item made = makeItem({.name = def.item,
                                 .restPosition = def.rest,
                                 .itemScale = Vector3::one() * def.targetScale,
@@ -109,8 +109,10 @@ BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, c
     GameObject* tagged = lidStays ? made.item : parts.lid;
     addTaggedCollider(*tagged, *made.model, made.bounds, def.tag);
     layout.Models.push_back(tagged);
-    GameObject& holder = def.sentAway != nullptr ? *parts.sentAway : *made.model;
+    // The pieces left at the end fly off with the box, except where they are to fall out of it by
+    // themselves (the square box's last ten): those wait in the item, which stays where the box was.
     GameObject& from = def.sentAway != nullptr ? *parts.sentAway : *made.model;
+    GameObject& holder = piecesStay ? *made.item : from;
     parts.pieces = makePieces(from, holder, def.pieceWord, def.pieceTag, kPieceMass);
     return parts;
 }
@@ -290,7 +292,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit1",
          "cube",
          "makeupcube1",
-         {kRightBoardX, top, 3.35f},
+         {kRightBoardX, top, 3.3f},
          {1.262f, 89.52f, 298.5f},
          1.37f},
         {"makeupkit22",
@@ -299,7 +301,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit2",
          "cube",
          "makeupkit2cube",
-         {kRightBoardX, top, 3.85f},
+         {kRightBoardX, top, 3.9f},
          {63.486f, 178.129f, 0.0f},
          1.0f},
         {"makeupkit33",
@@ -308,7 +310,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "makeupkit3",
          "cube",
          "makeupcube3",
-         {kRightBoardX, top, 4.3f},
+         {kRightBoardX, top, 4.42f},
          {68.35f, 178.88f, 359.46f},
          1.0f},
         {"foundation11",
@@ -317,7 +319,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "foundation1",
          "cube",
          "foundationcube1",
-         {kRightBoardX, top, 4.72f},
+         {kRightBoardX, top, 4.84f},
          {50.17f, 182.38f, 0.0f},
          1.0f},
         {"foundation22",
@@ -326,7 +328,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "foundation2",
          "cube",
          "foundationcube2",
-         {kRightBoardX, top, 5.1f},
+         {kRightBoardX, top, 5.21f},
          {51.323f, 177.079f, 0.0f},
          1.0f},
         {"squarefoundation1",
@@ -335,7 +337,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
          "sqaurebox",
          "cube",
          "squareboxcube",
-         {kRightBoardX, top, 5.5f},
+         {kRightBoardX, top, 5.58f},
          {60.73f, 179.02f, 359.15f},
          0.8398f},
     };
@@ -345,7 +347,7 @@ void buildShelves(platform::Scene& scene, Transform& root, UnicornWorkshopLayout
     BoxParts made[std::size(boxes)];
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         Transform& shelf = i < 3 ? onLeft : onRight;
-        made[i] = buildBox(scene, shelf, boxes[i], prefabs[i], i == 3, l);
+        made[i] = buildBox(scene, shelf, boxes[i], prefabs[i], i == 3, i == 8, l);
     }
     l.heartbox1 = made[0].item, l.heart = made[0].sentAway, l.heartcap = made[0].lid,
     l.heartboxdiamonds = made[0].pieces;

@@ -42,6 +42,7 @@ constexpr float kCameraSeconds = 2.0f;
 constexpr float kSendAwaySeconds = 5.0f;
 constexpr float kCollidersBackSeconds = 2.0f;
 constexpr float kPiecesReadySeconds = 2.5f;
+constexpr int kIgnoreRaycastLayer = 2;
 // Where the first nail polish's brush flies off to.
 constexpr Vector3 kFirstBrushAway{0.0f, 1.7f, -26.78f};
 
@@ -258,6 +259,10 @@ bool WorkshopController::pickPiece(GameObject& hit, platform::Collider& collider
             body->addRelativeForce(row.impulse, platform::ForceMode::Impulse);
         }
         hit.setTag("Untagged");
+        // A piece that reached the slime is done with: on the layer the pointer pick passes through, so
+        // one that comes to rest in front of a box still in use never hides that box's pieces from the
+        // finger (nor the slime from the final press).
+        hit.setLayer(kIgnoreRaycastLayer);
         if (GameObject* gathered = platform::required(slimechild, field("slimechild"))) {
             hit.transform().setParent(&gathered->transform(), true);
         }

@@ -47,13 +47,13 @@ struct LookRun {
     int width, height;
 };
 
-const LookRun kRuns[] = {{"look_consent", "", 540, 960},    {"look_menu", "", 540, 960},
-                         {"look_menu", "tall", 540, 1170},  {"slime_player_press", "", 540, 960},
-                         {"guess_round", "", 540, 960},     {"poke_slime", "", 540, 960},
-                         {"slime_magnet", "", 540, 960},    {"racket_slime", "", 540, 960},
-                         {"slime_toy_hunt", "", 540, 960},  {"slime_painter", "", 540, 960},
-                         {"crunch_slime", "", 540, 960},    {"look_activities", "", 540, 960},
-                         {"slime_simulator", "", 540, 960}, {"look_workshop_variants", "", 540, 960}};
+const LookRun kRuns[] = {
+    {"look_consent", "", 540, 960},       {"look_menu", "", 540, 960},    {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960}, {"guess_round", "", 540, 960},  {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},       {"racket_slime", "", 540, 960}, {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},      {"crunch_slime", "", 540, 960}, {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},    {"look_workshop", "", 540, 960},
+    {"look_workshop_variants", "", 540, 960}};
 
 constexpr Rgb kConsentCard{255, 250, 240};
 constexpr Rgb kLoadingSky{158, 217, 255};
@@ -72,6 +72,12 @@ constexpr Rgb kPlayerWall{247, 229, 243};
 constexpr Rgb kResetCoral{255, 128, 115};
 constexpr Rgb kToyTable{254, 242, 194};
 constexpr Rgb kGoGreen{102, 217, 115};
+constexpr Rgb kWorkshopCloth{255, 204, 238};
+constexpr Rgb kWorkshopSlime{245, 240, 244};
+constexpr Rgb kShelfBlue{180, 232, 255};
+constexpr Rgb kSand{255, 233, 181};
+constexpr Rgb kBackYellow{255, 217, 76};
+constexpr Rgb kPanelOverCloth{231, 204, 249};
 // Scene 6 (rows from the top): the middle of the simulator's drag, from 270,440 to 360,320 (the
 // scenario's 270,520 to 360,640 count from the bottom).
 constexpr struct { int x, y; } kSheetDrag{315, 380};
@@ -190,6 +196,18 @@ const std::vector<Shot>& shots() {
         {"selector2.png",
          {{100, 950, kSun}, {100, 1060, kMenuPink}, {430, 1080, kMenuPink}, {270, 1120, kBannerStrip}},
          "tall"},
+        // The unicorn workshop: the pink cloth runs to the bottom under the pale slime, the back button
+        // sits at the top left, the shelves stand at both sides once the second half comes, and at the
+        // end the activity panel lies over the finished slime, tinted by what lies under it.
+        {"workshop_start.png",
+         {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {30, 440, kSand}, {35, 64, kBackYellow}}},
+        {"workshop_polish.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_strand.png", {{270, 800, kWorkshopCloth}, {30, 440, kSand}}},
+        {"workshop_shelves.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}, {500, 450, kShelfBlue}}},
+        {"workshop_box.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_knife.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
+        {"workshop_final.png", {{500, 450, kWorkshopCloth}, {35, 64, kBackYellow}}},
+        {"workshop_done.png", {{270, 400, kButterfly}, {270, 692, kInk}, {20, 800, kPanelOverCloth}}},
         // Scenes 3 and 4: the sea wall and the cream runner, the heart box's gems in front of the camera,
         // the banded rainbow slime; the garden wall and the butter runner, the pink brush over the slime,
         // and both slimes butterfly green at the end.

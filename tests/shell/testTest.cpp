@@ -65,11 +65,24 @@ protected:
         engine.addSubsystem(&eventSystem);
     }
 
-    void build() {
-        startGame({{"menu", {}}, {"workshop", [this](platform::Scene& scene) { buildStage(scene); }}});
+    /// Builds the stage as scene `index` (the unicorn workshop's 2 unless told) and loads it.
+    void build(int index = 2) {
+        std::vector<platform::SceneEntry> scenes;
+        for (int n = 1; n < index; ++n) {
+            scenes.push_back({"scene " + std::to_string(n), {}});
+        }
+        scenes.push_back({"workshop", [this](platform::Scene& scene) { buildStage(scene); }});
+        startGame(std::move(scenes));
         runFor(1); // the facade's interstitial loads
         shell_testing::sound().popsound = audio_test::tone("popsound", 0.2);
-        load(2);
+        load(index);
+    }
+    /// Opens the final stage and presses the slime.
+    void finishTheSlime() {
+        game->modelcount = 19;
+        game->slimecontroller();
+        runFor(2.1);
+        hold(*game->slime, 3);
     }
 
     GameObject* box(platform::Scene& scene, const std::string& name, Vector3 at, const std::string& tag,
@@ -312,6 +325,24 @@ TEST_F(WorkshopControllerTest, GemsArePickedOnlyOnceTheirBoxIsOpenAndTheLastOneE
     EXPECT_EQ(shownParticles(), 1);
 }
 
+TEST_F(WorkshopControllerTest, ATakenGemLyingInFrontOfAnotherDoesNotHideItFromTheFinger) {
+    build();
+    hold(*heartcap, 2);
+    runFor(2.6);
+    GameObject& taken = *game->heartboxdiamonds[0];
+    GameObject& waiting = *game->heartboxdiamonds[1];
+    hold(taken, 1);
+    ASSERT_EQ(game->diamondcounter, 1);
+    // It comes to rest between the camera and the next gem.
+    auto* body = taken.getComponent<platform::Rigidbody>();
+    body->setIsKinematic(true);
+    const Vector3 eye = camera->transform().position();
+    taken.transform().setPosition(Vector3::lerp(eye, waiting.transform().position(), 0.8f));
+    hold(waiting, 1);
+    EXPECT_EQ(game->diamondcounter, 2);
+    EXPECT_EQ(waiting.tag(), "Untagged");
+}
+
 TEST_F(WorkshopControllerTest, TheSquareBoxEndsWithTenCubesLeftWhichThenFall) {
     build();
     hold(*squarecap, 2);
@@ -390,6 +421,27 @@ TEST_F(WorkshopControllerTest, TheFinalStageOpensAtTheNineteenthItemAndTheSlimeE
     EXPECT_EQ(platform::Prefs::getInt("scene1"), 1);
     EXPECT_EQ(slime::test::scenenumber, 1);
     EXPECT_NEAR(gathered->transform().localScale().x, 0.0f, 1e-4f);
+}
+
+TEST_F(WorkshopControllerTest, TheEndWritesTheFlagAndNumberOfTheSceneItRunsIn) {
+    const struct {
+        int index;
+        const char* flag;
+        int number;
+    } cases[] = {{2, "scene1", 1}, {3, "scene2", 2}, {4, "scene4", 4}, {5, nullptr, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        engine.clearAll();
+        platform::StaticReset::resetAll();
+        build(c.index);
+        finishTheSlime();
+        runFor(12.1);
+        ASSERT_TRUE(game->Panel->activeSelf());
+        for (const char* key : {"scene1", "scene2", "scene4"}) {
+            EXPECT_EQ(platform::Prefs::getInt(key), c.flag != nullptr && std::string(key) == c.flag ? 1 : 0) << key;
+        }
+        EXPECT_EQ(slime::test::scenenumber, c.number);
+    }
 }
 
 TEST_F(WorkshopControllerTest, APressOverTheUiSelectsNothingBehindIt) {

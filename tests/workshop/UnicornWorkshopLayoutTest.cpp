@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -285,6 +286,32 @@ TEST_F(UnicornWorkshopLayoutTest, EveryTaggedColliderLeavesWithItsItem) {
     }
 }
 
+// Pieces still in a box when it ends fly off (and hide) with what is sent away, except the square
+// box's last ten, which stay where the box was and fall out by themselves.
+TEST_F(UnicornWorkshopLayoutTest, LeftoverPiecesLeaveWithTheirBoxExceptTheSquareBoxs) {
+    struct Box {
+        const std::vector<GameObject*> Layout::*pieces;
+        GameObject* Layout::*sentAway;
+        bool goWith;
+    };
+    const Box boxes[] = {{&Layout::heartboxdiamonds, &Layout::heart, true},
+                         {&Layout::starboxdiamonds, &Layout::star, true},
+                         {&Layout::unicornstars, &Layout::unicorn, true},
+                         {&Layout::makeupkit1cubes, &Layout::makeupkit11, true},
+                         {&Layout::foundation2cubes, &Layout::foundation22, true},
+                         {&Layout::squareboxcubes, &Layout::squarebox, false}};
+    for (const Box& b : boxes) {
+        const GameObject& away = *(layout.*b.sentAway);
+        for (GameObject* piece : layout.*b.pieces) {
+            EXPECT_EQ(piece->transform().isChildOf(away.transform()), b.goWith)
+                << piece->name() << " / " << away.name();
+        }
+    }
+    for (GameObject* cube : layout.squareboxcubes) {
+        EXPECT_TRUE(cube->transform().isChildOf(layout.squarefoundation1->transform())) << cube->name();
+    }
+}
+
 TEST_F(UnicornWorkshopLayoutTest, EveryItemComesForwardIntoTheWorkPoseAndItsClosureFliesOffScreen) {
     pose(kWork);
     slideShelvesIn();
@@ -341,6 +368,8 @@ struct Shot {
     Pose pose;
     bool shelves;
     const char* forward; ///< the tag of the item brought forward, or nullptr
+    /// What happens before the picture: the box's pieces tapped out and fallen, or a face-wash strand laid.
+    enum class Play { Still, TapOut, Strand } play = Play::Still;
 };
 
 class UnicornWorkshopLook : public UnicornWorkshopLayoutTest, public ::testing::WithParamInterface<Shot> {};
@@ -367,6 +396,48 @@ TEST_P(UnicornWorkshopLook, ShowsABrightTableWithTheSlime) {
                 bringForward(*(layout.*row.item), row);
             }
         }
+    }
+    if (shot.play == Shot::Play::TapOut) {
+        // Every cube of makeup kit 1 tapped out as the piece row does it, then 1.5 s of falling.
+        layout.makeupkitcap->setActive(false);
+        for (GameObject* cube : layout.makeupkit1cubes) {
+            cube->getComponent<platform::BoxCollider>()->setEnabled(true);
+            auto* body = cube->getComponent<platform::Rigidbody>();
+            body->setUseGravity(true);
+            body->setIsKinematic(false);
+            body->addRelativeForce({0.0f, 2.5f, 0.0f}, platform::ForceMode::Impulse);
+            cube->transform().setParent(&layout.slimechild->transform(), true);
+        }
+        frames(90);
+        // They come down on the slime and the table around it; none stays up or falls through.
+        int near = 0, lost = 0;
+        for (GameObject* cube : layout.makeupkit1cubes) {
+            const Vector3 p = cube->transform().position();
+            const Vector3 d = p - layout.slime->transform().position();
+            near += std::abs(d.x) < 1.2f && std::abs(d.z) < 1.2f && p.y > -0.02f && p.y < 0.4f ? 1 : 0;
+            lost += p.y <= -0.02f ? 1 : 0;
+        }
+        EXPECT_GE(near, 60) << "cubes tapped out of the box in use land on and around the slime";
+        EXPECT_EQ(lost, 0);
+    }
+    if (shot.play == Shot::Play::Strand) {
+        // The face wash drawn in a loop over the slime, laying its strand, with the item colliders off and
+        // the cap gone, as in use.
+        for (GameObject* model : layout.Models) {
+            model->getComponent<platform::BoxCollider>()->setEnabled(false);
+        }
+        layout.facewashcap->setActive(false);
+        auto* maker = layout.scenemanager1->getComponent<slime::SplineGenerator>();
+        maker->setEnabled(true);
+        const Vector3 centre = layout.slime->transform().position();
+        for (int i = 0; i < 120; ++i) {
+            const float a = static_cast<float>(i) * 0.09f;
+            layout.facewash->transform().setPosition(centre + Vector3{0.35f * std::cos(a) * (1.0f - 0.004f * i), 0.65f,
+                                                                      0.3f * std::sin(a) * (1.0f - 0.004f * i)});
+            frames(1);
+        }
+        maker->setEnabled(false);
+        EXPECT_EQ(layout.splines[0]->getComponent<platform::SplineComponent>()->pointCount(), 120);
     }
     engine.frame(1.0 / 60);
     pose(shot.pose);
@@ -400,7 +471,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"work-facewash", kWork, false, "facewash2"}, Shot{"shelves", kOverview, true, nullptr},
                       Shot{"work-heartbox", kWork, true, "heartbox"},
                       Shot{"work-makeupkit1", kWork, true, "makeupkit1"},
-                      Shot{"work-lipstick", kWork, true, "Lipstick1"}, Shot{"slime", kSlime, true, nullptr}),
+                      Shot{"work-lipstick", kWork, true, "Lipstick1"}, Shot{"slime", kSlime, true, nullptr},
+                      Shot{"work-kit-tapped-out", kWork, true, "makeupkit1", Shot::Play::TapOut},
+                      Shot{"work-strand", kWork, false, "facewash1", Shot::Play::Strand}),
     [](const ::testing::TestParamInfo<Shot>& info) {
         std::string name = info.param.file;
         std::replace(name.begin(), name.end(), '-', '_');

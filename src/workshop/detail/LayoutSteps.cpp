@@ -123,12 +123,4 @@ std::vector<GameObject*> makePieces(GameObject& model, GameObject& holder, std::
     return pieces;
 }
 
-std::vector<GameObject*> concat(std::initializer_list<const std::vector<GameObject*>*> lists) {
-    std::vector<GameObject*> all;
-    for (const auto* list : lists) {
-        all.insert(all.end(), list->begin(), list->end());
-    }
-    return all;
-}
-
 } // namespace slime::layout_detail

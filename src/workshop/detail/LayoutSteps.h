@@ -75,7 +75,4 @@ void addTaggedCollider(platform::GameObject& holder, const platform::GameObject&
 std::vector<platform::GameObject*> makePieces(platform::GameObject& model, platform::GameObject& holder,
                                               std::string_view word, const std::string& tag, float mass);
 
-/// Collects the pieces' GameObjects of a layout into one list, for tests and benches.
-std::vector<platform::GameObject*> concat(std::initializer_list<const std::vector<platform::GameObject*>*> lists);
-
 } // namespace slime::layout_detail

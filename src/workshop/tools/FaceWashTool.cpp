@@ -1,9 +1,9 @@
 #include "workshop/tools/FaceWashTool.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Required.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "workshop/WorkshopSteps.h"
 #include "workshop/props/SplineGenerator.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 #include <string>
 
@@ -12,14 +12,8 @@ namespace slime {
 namespace {
 
 void setSqueeze(const platform::Ref<platform::GameObject>& object, std::string_view field, float weight) {
-    platform::GameObject* mesh = platform::required(object, field);
-    if (mesh == nullptr) {
-        return;
-    }
-    if (auto* renderer = mesh->getComponent<platform::SkinnedMeshRenderer>()) {
+    if (auto* renderer = tools_detail::componentOn<platform::SkinnedMeshRenderer>(object, field)) {
         renderer->setBlendShapeWeight(0, weight);
-    } else {
-        platform::Log::error("Missing component: " + std::string(field) + " has no SkinnedMeshRenderer");
     }
 }
 
@@ -43,15 +37,7 @@ void FaceWashTool::squeeze(float weight) {
 }
 
 void FaceWashTool::setStrandMaking(bool on) {
-    platform::GameObject* strand = platform::required(strandObject(), strandField());
-    if (strand == nullptr) {
-        return;
-    }
-    if (auto* maker = strand->getComponent<SplineGenerator>()) {
-        maker->setEnabled(on);
-    } else {
-        platform::Log::error("Missing component: " + std::string(strandField()) + " has no SplineGenerator");
-    }
+    workshop_steps::enableComponent<SplineGenerator>(strandObject(), strandField(), on);
 }
 
 } // namespace slime

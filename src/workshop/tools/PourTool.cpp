@@ -10,6 +10,7 @@
 #include "platform/ui/EventSystem.h"
 #include "shell/ClickFeedback.h"
 #include "shell/test.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 namespace slime {
 
@@ -78,18 +79,24 @@ void PourTool::release() {
 
 platform::Routine PourTool::pourTimer() {
     co_await platform::WaitForSecondsRealtime{values_.numbers.pourSeconds};
+    callItemEnd();
+}
+
+void PourTool::callItemEnd() {
     platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
     if (cameraObject == nullptr) {
-        co_return;
+        return;
     }
     WorkshopController* controller =
         values_.controller != nullptr ? values_.controller(*cameraObject) : cameraObject->getComponent<test>();
     if (controller == nullptr) {
-        platform::Log::error("Missing reference: " + std::string(values_.cameraField) + "." +
+        platform::Log::error(std::string(values_.cameraField) + " (" + cameraObject->name() + ") lacks the component " +
                              std::string(values_.controllerName));
-        co_return;
+        return;
     }
-    (controller->*values_.itemEnd)();
+    if (values_.itemEnd != nullptr) {
+        (controller->*values_.itemEnd)();
+    }
 }
 
 } // namespace slime

@@ -157,6 +157,8 @@ protected:
 private:
     void release();
     void follow(const platform::Vector3& hitPoint);
+    /// Finds the class's controller on `camera` and calls its item end.
+    void callItemEnd();
 
     const PourToolValues& values_;
     platform::Vector3 target;

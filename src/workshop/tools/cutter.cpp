@@ -11,31 +11,21 @@
 #include "shell/ClickFeedback.h"
 #include "shell/SoundManager.h"
 #include "shell/test.h"
+#include "workshop/WorkshopSteps.h"
+#include "workshop/tools/detail/ToolSteps.h"
 
 #include <string>
 
 namespace slime {
 
 using platform::Vector3;
+using tools_detail::componentOn;
 
 namespace {
 
 const CutterValues kUnicornKnife{};
 // Far off the table, where what is left of the lipstick goes.
 const Vector3 kLipstickAway{0.0f, 0.0f, -20.0f};
-
-template <class T>
-T* componentOn(const platform::Ref<platform::GameObject>& object, const std::string& field) {
-    platform::GameObject* o = platform::required(object, field);
-    if (o == nullptr) {
-        return nullptr;
-    }
-    T* component = o->getComponent<T>();
-    if (component == nullptr) {
-        platform::Log::error("Missing component on " + field);
-    }
-    return component;
-}
 
 } // namespace
 
@@ -108,9 +98,7 @@ void cutter::finish(const platform::Ref<platform::GameObject>& back, std::string
     if (controller != nullptr) {
         controller->setcollideractive();
     }
-    if (auto* constraint = componentOn<platform::LocalPositionConstraint>(knife, field("knife"))) {
-        constraint->setEnabled(false);
-    }
+    workshop_steps::enableComponent<platform::LocalPositionConstraint>(knife, field("knife"), false);
     if (controller != nullptr) {
         controller->camerarecaller();
         controller->slimecontroller();

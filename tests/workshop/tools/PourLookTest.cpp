@@ -1,8 +1,8 @@
 // The pours as a child sees them: the stage seen from the workshop's work pose with a slime dome on the
-// table, a nail-polish brush painting a stroke, a face-wash bottle squeezing out a strand and the spray
-// bottle misting, each dragged with real pointer events. Saved as pour-look/pours.png (in the test's
-// working folder) to be looked at by eye; the checks catch a blank frame, pure black, and a paint
-// stroke or strand that does not show where it was laid.
+// table, a nail-polish brush painting a stroke, the spray bottle misting and a face-wash bottle
+// squeezing out a strand, each dragged with real pointer events and shot mid-pour. Saved as
+// pour-look/paint.png, spray.png and strand.png (in the test's working folder) to be looked at by eye;
+// the checks catch a blank frame, pure black, and paint, mist or a strand that does not show where it is.
 
 #include "ToolTestScene.h"
 
@@ -134,7 +134,7 @@ platform::TexturePtr shoot(platform::RenderSystem& renderer, const std::string& 
     return frame;
 }
 
-TEST_F(PourLook, PaintSprayAndStrandShowOnTheSlime) {
+TEST_F(PourLook, PaintSprayAndStrandShowOnTheSlimeMidPour) {
     platform::RenderSystem renderer(engine);
     if (!renderer.openOffscreen()) {
         GTEST_SKIP() << "no GL context: " << renderer.unavailableReason();
@@ -163,27 +163,38 @@ TEST_F(PourLook, PaintSprayAndStrandShowOnTheSlime) {
     paint->transform().setLocalPosition({0, -0.17f, 0}); // the bristles, just above the slime
     platform::configurePaintStroke(*paint->addComponent<platform::ParticleSystem>(), kPolishPink);
     frames(1);
-    stroke({{-1.75f, 0.3f, 3.62f}, {-1.4f, 0.3f, 3.52f}, {-1.05f, 0.3f, 3.64f}}, 20);
-    const Vector3 paintedAt = paint->transform().position();
-    release(paintedAt);
+    stroke({{-1.75f, 0.3f, 3.62f}, {-1.4f, 0.3f, 3.52f}, {-1.05f, 0.3f, 3.64f}, {-1.2f, 0.3f, 3.8f}}, 20);
+    const Vector3 paintedAt = paint->getComponent<platform::ParticleSystem>()->particles().front().position;
+    const platform::TexturePtr painted = shoot(renderer, "paint");
+    EXPECT_GT(around(painted, paintedAt, pink), 20) << "no paint where the brush passed";
+    // The item's end sends the brush away, and its paint with it.
+    release({-1.2f, 0.3f, 3.8f});
     brush->setEnabled(false);
+    polish->setActive(false);
 
-    // The spray bottle held over the slime, misting it.
+    // The spray bottle held beside the slime, misting it from its nozzle.
     GameObject* spray = workshop::instantiate(workshop::sprayBottle());
     spray->transform().setPosition({-0.3f, 0, 3.1f});
     auto* sprayer = spray->addComponent<slime::bottlemover>();
     sprayer->spraybottle = spray;
     sprayer->camera = &controller->gameObject();
     GameObject* mist = GameObject::create("sprayparticles", spray->transform().find("head"));
-    mist->transform().setLocalPosition({0, 0.065f, -0.06f});
-    mist->transform().setLocalEulerAngles({150, 0, 0}); // out of the nozzle, down onto the slime
-    platform::configureSprayMist(*mist->addComponent<platform::ParticleSystem>());
+    mist->transform().setLocalPosition({-0.04f, 0.065f, 0});
+    mist->transform().setLocalEulerAngles({60, -90, 0}); // toward the slime and down onto it
+    auto* mistSystem = mist->addComponent<platform::ParticleSystem>();
+    platform::configureSprayMist(*mistSystem);
+    mistSystem->settings.startColor = {{0.62f, 0.8f, 1, 0.75f}, {0.85f, 0.93f, 1, 0.6f}}; // the blue liquid's mist
     frames(1);
-    stroke({{-2.4f, 0.3f, 3.7f}, {-2.2f, 0.3f, 3.5f}}, 30);
+    stroke({{-1.9f, 0.3f, 3.75f}, {-1.75f, 0.3f, 3.6f}}, 40);
+    Vector3 mistAt;
+    for (const platform::Particle& p : mistSystem->particles()) {
+        mistAt = mistAt + p.position * (1.0f / static_cast<float>(mistSystem->particleCount()));
+    }
     const platform::TexturePtr sprayed = shoot(renderer, "spray");
-    EXPECT_GT(around(sprayed, paintedAt, pink), 20) << "no paint where the brush passed";
-    release({-2.2f, 0.3f, 3.5f});
+    EXPECT_GT(around(sprayed, mistAt, [](Color c) { return c.b > c.r + 0.02f; }), 10) << "no mist off the nozzle";
+    release({-1.75f, 0.3f, 3.6f});
     sprayer->setEnabled(false);
+    spray->setActive(false);
 
     // The mint face wash held upside down over the slime: it squeezes and lays a glossy strand.
     GameObject* wash = workshop::instantiate(workshop::faceWash(0));
@@ -211,7 +222,6 @@ TEST_F(PourLook, PaintSprayAndStrandShowOnTheSlime) {
     // The strand is the mint slime: green over red.
     EXPECT_GT(around(squeezed, strandAt, [](Color c) { return c.g > c.r + 0.05f; }), 20)
         << "no strand where it was laid";
-    EXPECT_GT(around(squeezed, paintedAt, pink), 20) << "the paint is gone";
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(PourToolScene, MissingSceneReferencesWriteAnErrorLineAndSkipTheirStep) {
     EXPECT_GE(errorCount("Missing reference: capmover.nailpolish2cap"), 1);
     runFor(7.1);
     EXPECT_EQ(errorCount("Missing reference: capmover.camera"), 1);
-    EXPECT_EQ(errorCount("Missing reference: mascaramover.camera.test"), 1);
+    EXPECT_EQ(errorCount("mascaramover.camera (camera without test) lacks the component"), 1);
     EXPECT_TRUE(brush->enabled());
     EXPECT_TRUE(wand->enabled());
 }

@@ -205,7 +205,7 @@ TEST_F(RainbowMascaraInTheButterflyWorkshop, FindsNoControllerOfItsOwnAndSaysSoO
     release();
     runFor(5.1);
     EXPECT_TRUE(wand.tool->enabled());
-    EXPECT_EQ(errorCount("Missing reference: Mermaidmascaramover1.camera.Mermaidscenecontroller1"), 1);
+    EXPECT_EQ(errorCount("Mermaidmascaramover1.camera (Main Camera) lacks the component Mermaidscenecontroller1"), 1);
 }
 
 } // namespace
