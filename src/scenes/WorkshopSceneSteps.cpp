@@ -8,6 +8,7 @@
 #include "scenes/ActivityChrome.h"
 #include "scenes/MainMenuLoading.h"
 #include "scenes/MainMenuStyle.h"
+#include "scenes/PlayTable.h"
 #include "shell/AdLoad.h"
 
 namespace slime::workshop_scene {
@@ -20,6 +21,7 @@ namespace style = menu_style;
 namespace {
 
 constexpr int kWorkshopLoaderFrames = 13;
+constexpr float kPanelOverSlimeAlpha = 0.62f;
 
 std::vector<platform::Ref<GameObject>> refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
@@ -50,6 +52,10 @@ Screens buildScreens(platform::Scene& scene, const char* adPanelName, LoaderPart
     ActivityChrome chrome = buildActivityChrome(scene, canvas, *world, false);
     screens.backpanel = chrome.activities->backpanel.get();
     screens.Panel = chrome.activities->activitypanel.get();
+    // At the end the panel comes up over the finished slime: let the slime glow through it.
+    if (auto* backdrop = screens.Panel->getComponent<platform::Image>()) {
+        backdrop->color.a = kPanelOverSlimeAlpha;
+    }
     if (adPanelName != nullptr) {
         screens.adPanel = buildAdPanel(canvas, adPanelName);
     }
@@ -73,16 +79,13 @@ GameObject& knifeBlade(GameObject& knife) {
     return knife;
 }
 
-void keepSquareBoxCubesInItem(const UnicornWorkshopLayout& w) {
-    for (GameObject* cube : w.squareboxcubes) {
-        cube->transform().setParent(&w.squarefoundation1->transform(), true);
-    }
-}
-
 void addSlimePress(GameObject& camera) {
-    if (camera.getComponent<MeshDeformerInput>() == nullptr) {
-        camera.addComponent<MeshDeformerInput>()->setEnabled(false);
+    auto* press = camera.getComponent<MeshDeformerInput>();
+    if (press == nullptr) {
+        press = camera.addComponent<MeshDeformerInput>();
     }
+    press->force = table::kPressForce;
+    press->setEnabled(false);
 }
 
 void fillCommonFields(WorkshopController& c, const UnicornWorkshopLayout& w, const Screens& s) {

@@ -69,11 +69,52 @@ Cutter& addKnife(const UnicornWorkshopLayout& w) {
     return *knife;
 }
 
-/// The square box's cubes wait in the item that comes forward, not in the part that is sent away, so
-/// the ones left at its end fall out onto the table instead of flying off with it.
-void keepSquareBoxCubesInItem(const UnicornWorkshopLayout& w);
-
-/// Adds the camera's disabled MeshDeformerInput for the final stage, if the layout has none.
+/// The camera's MeshDeformerInput for the final stage, disabled, as firm as on the play tables.
 void addSlimePress(platform::GameObject& camera);
+
+/// The seven pouring tools every workshop has, each class on its tool object (the mascara apart).
+template <class Spray, class Golden, class First, class Pink, class Wash1, class Wash2, class Wash3>
+void addPourTools(const UnicornWorkshopLayout& w) {
+    platform::GameObject* camera = w.maincamera;
+    addTool<Spray>(w.spraybottle, camera).spraybottle = w.spraybottle;
+    addTool<Golden>(w.nailpolish2cap, camera).nailpolish2cap = w.nailpolish2cap;
+    addTool<First>(w.nailpolishcap, camera).nailpolish4cap = w.nailpolishcap;
+    addTool<Pink>(w.nailpolish3cap, camera).nailpolish3cap = w.nailpolish3cap;
+    auto& wash1 = addTool<Wash1>(w.facewash, camera);
+    wash1.facewash = w.facewash, wash1.scenemangerspline = w.scenemanager1;
+    wash1.tubeblend = w.tubeblend, wash1.innerblend = w.innerblend;
+    auto& wash2 = addTool<Wash2>(w.facewash2, camera);
+    wash2.facewash2 = w.facewash2, wash2.scenemanger2spline = w.scenemanager2;
+    wash2.tubeblend = w.tubeblend2, wash2.innerblend = w.innerblend2;
+    auto& wash3 = addTool<Wash3>(w.facewash3, camera);
+    wash3.facewash3 = w.facewash3, wash3.scenemanger3spline = w.scenemanager3;
+    wash3.tubeblend = w.tubeblend3, wash3.innerblend = w.innerblend3;
+}
+
+/// The mascara wand of class `Mascara` on its tool object.
+template <class Mascara>
+void addMascara(const UnicornWorkshopLayout& w) {
+    addTool<Mascara>(w.mascaracap, w.maincamera).mascaracap = w.mascaracap;
+}
+
+/// The lipstick parts and the objects both variant controllers add to the unicorn's fields.
+template <class Controller, class Layout>
+void fillLipstickParts(Controller& c, const Layout& w) {
+    c.LIPSTICK1CAP = w.LIPSTICK1CAP;
+    c.lipstickinnerl = w.lipstickinnerl;
+    c.LIPSTICK2CAP = w.LIPSTICK2CAP;
+    c.lipstickinner2 = w.lipstickinner2;
+}
+
+/// Gives a loader class (ingameloader, MermaidInGameLoader) the loading screen's parts and the camera.
+template <class Loader>
+void addLoader(LoaderParts& parts, platform::GameObject* camera) {
+    auto* loader = parts.loadingpanel->template addComponent<Loader>();
+    loader->loadingpanel = parts.loadingpanel;
+    loader->fillbar = parts.fillbar;
+    loader->loadingtext = parts.loadingtext;
+    loader->loadingtexts = std::move(parts.loadingtexts);
+    loader->maincamera = camera;
+}
 
 } // namespace slime::workshop_scene
