@@ -11,17 +11,7 @@ constexpr PourToolValues kValues{
     .cameraField = "Mermaidfacewash3moverr.camera",
     .pourRoutine = "facewash3activator",
     .itemEnd = &WorkshopController::facewash3recaller,
-    .numbers =
-        PourToolNumbers{
-            .pourSeconds = 5.0f,
-            .offset = {0.0f, 0.4f, 0.0f},
-            .zMin = 3.5f,
-            .zMax = 4.05f,
-            .xMin = -1.92f,
-            .xMax = -0.839f,
-            .dragClip = &SoundManager::paste,
-            .rest = {.localPosition = {0.142f, 1.128f, 0.944f}},
-        },
+    .numbers = kFaceWashBottle,
     .controller = &controllerOf<Mermaidscenecontroller1>,
     .controllerName = "Mermaidscenecontroller1",
 };
