@@ -1,8 +1,7 @@
 #pragma once
 
 // The rainbow workshop's controller (scene 3). It is the workshop controller of WorkshopController.h
-// with the rainbow's values: no pointer-over-UI test (a tap on a button over an item reaches the item
-// too), no reward at item ends (no ad counter, ad panel or reward particle: the scene's only
+// with the rainbow's values: no reward at item ends (no ad counter, ad panel or reward particle: the scene's only
 // interstitial is its in-scene loader's), the second half at the seventh pour item and the final stage
 // at the seventeenth item, the overview pose (-1.52, 5.33, -2.02), the needle states
 // "MERMAIN NEEDLE ANIM" / "MERMAIN NEEDLE ANIM0", 5 s of tutorial hand, 15 s to the finished colour,

@@ -1,5 +1,5 @@
 // The three workshop controllers side by side on one small stage (a camera, the slime, one box item, the
-// screens they switch): where each opens its halves, whether a press over the UI reaches the table, and
+// screens they switch): where each opens its halves, that a press over the UI never reaches the table, and
 // how each end hands its slime on. The pointer is driven with real input events.
 
 #include "../shell/ShellTestSupport.h"
@@ -38,7 +38,6 @@ struct Case {
     std::function<WorkshopController*(GameObject&)> add;
     int secondHalfAt;
     int finalAt;
-    bool uiBlocksTheTable;
     /// The scene index the workshop is played in, and what its end writes there.
     int sceneIndex;
     const char* flag;
@@ -50,11 +49,10 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 const Case kCases[] = {
-    {"unicorn", [](GameObject& o) { return o.addComponent<slime::test>(); }, 8, 19, true, 2, "scene1", 1},
-    {"rainbow", [](GameObject& o) { return o.addComponent<slime::Mermaidscenecontroller1>(); }, 7, 17, false, 3,
-     "scene2", 2},
-    {"butterfly", [](GameObject& o) { return o.addComponent<slime::Butterflysceneconrtoller>(); }, 7, 17, true, 4,
-     "scene4", 4},
+    {"unicorn", [](GameObject& o) { return o.addComponent<slime::test>(); }, 8, 19, 2, "scene1", 1},
+    {"rainbow", [](GameObject& o) { return o.addComponent<slime::Mermaidscenecontroller1>(); }, 7, 17, 3, "scene2", 2},
+    {"butterfly", [](GameObject& o) { return o.addComponent<slime::Butterflysceneconrtoller>(); }, 7, 17, 4, "scene4",
+     4},
 };
 
 constexpr Vector3 kStage{-1.47f, 0.0f, 4.3f};
@@ -164,11 +162,14 @@ TEST_P(VariantControllers, OpenTheSecondHalfAndTheFinalStageAtTheirOwnCounts) {
     }
 }
 
-TEST_P(VariantControllers, APressOverTheUiReachesTheItemBehindItOnlyInTheRainbowWorkshop) {
+TEST_P(VariantControllers, APressOverTheUiNeverReachesTheItemBehindIt) {
     build();
     cover->setActive(true);
     hold(*item, 5);
-    EXPECT_EQ(game->modelcount, GetParam().uiBlocksTheTable ? 0 : 1);
+    EXPECT_EQ(game->modelcount, 0);
+    cover->setActive(false);
+    hold(*item, 5);
+    EXPECT_EQ(game->modelcount, 1);
 }
 
 TEST_P(VariantControllers, TheEndColoursTheSlimeAndWritesItsFlagAndNumberToEveryPairItOwns) {
