@@ -5,7 +5,7 @@
 #include "shell/test.h"
 #include "workshop/ButterflyWorkshopLayout.h"
 #include "workshop/Butterflysceneconrtoller.h"
-#include "workshop/detail/VariantLayoutSteps.h"
+#include "workshop/VariantWorkshopFit.h"
 #include "workshop/tools/ButterflyBottleMover.h"
 #include "workshop/tools/ButterflyCapMover.h"
 #include "workshop/tools/ButterflyCutter.h"
@@ -36,7 +36,7 @@ void buildButterflyWorkshop(platform::Scene& scene) {
     addPourTools<ButterflyBottleMover, ButterflyCapMover, ButterflyNailpolish4Mover, ButterflyNailPolish3Mover,
                  ButterflyFaceWash1Mover, Butterflyfacewash2Mover, ButterflyFacewash3mover>(world);
     const cutter& knife = addKnife<ButterflyCutter>(world);
-    layout_detail::fitItems(controller, test::values(), knife);
+    fitVariantItems(controller, test::values(), knife);
 }
 
 } // namespace slime

@@ -5,7 +5,7 @@
 #include "shell/test.h"
 #include "workshop/MermaidWorkshopLayout.h"
 #include "workshop/Mermaidscenecontroller1.h"
-#include "workshop/detail/VariantLayoutSteps.h"
+#include "workshop/VariantWorkshopFit.h"
 #include "workshop/tools/Mermaidbottlemover1.h"
 #include "workshop/tools/Mermaidcapmover1.h"
 #include "workshop/tools/Mermaidcutter1.h"
@@ -34,7 +34,7 @@ void buildRainbowWorkshop(platform::Scene& scene) {
                  Mermaidfacewashmover1, Mermaidfacewash2mover1, Mermaidfacewash3moverr>(world);
     addMascara<Mermaidmascaramover1>(world);
     const cutter& knife = addKnife<Mermaidcutter1>(world);
-    layout_detail::fitItems(controller, test::values(), knife);
+    fitVariantItems(controller, test::values(), knife);
 }
 
 } // namespace slime

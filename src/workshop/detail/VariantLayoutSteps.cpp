@@ -1,4 +1,5 @@
 #include "workshop/detail/VariantLayoutSteps.h"
+#include "workshop/VariantWorkshopFit.h"
 
 #include "assets/PrimitiveMeshes.h"
 #include "assets/SceneDressing.h"
@@ -292,7 +293,13 @@ void refitNeedle(GameObject& needle, std::string_view comeIn, std::string_view g
     }
 }
 
-void fitItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutter& knife) {
+} // namespace slime::layout_detail
+
+namespace slime {
+
+using namespace layout_detail;
+
+void fitVariantItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutter& knife) {
     const WorkshopVariant& own = c.variant();
     platform::Scene& scene = *c.gameObject().scene();
     for (const auto& row : own.pourRows) {
@@ -379,4 +386,4 @@ void fitItems(WorkshopController& c, const WorkshopVariant& unicorn, const cutte
     }
 }
 
-} // namespace slime::layout_detail
+} // namespace slime

@@ -5,8 +5,8 @@
 // the dressing (wall, cloth, the props where the unicorns stand), the items the workshop leaves out, the
 // pieces a box needs for its larger end count, and, once the controller's fields are filled, the items'
 // places: every item is refitted so that its own selection numbers bring it to the spot and look the
-// unicorn's numbers gave it, at rest it stands as before, and each tool's rest pose is its own class's.
-// Used only by the variant layouts and their scene builders.
+// unicorn's numbers gave it, at rest it stands as before, and each tool's rest pose is its own class's
+// (workshop/VariantWorkshopFit.h). Used only by the variant layouts.
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,13 +16,6 @@
 
 #include <string_view>
 #include <vector>
-
-namespace slime {
-class WorkshopController;
-struct WorkshopVariant;
-class cutter;
-class PourTool;
-} // namespace slime
 
 namespace slime::layout_detail {
 
@@ -58,10 +51,5 @@ LipstickExtras addLipstickParts(platform::Scene& scene, platform::GameObject& li
 
 /// Replaces the needle's follower by the variant class and gives the animator the variant's states.
 void refitNeedle(platform::GameObject& needle, std::string_view comeIn, std::string_view goBack);
-
-/// Refits the items of `controller` (its fields filled) from the unicorn's selection numbers to its own,
-/// the knife to `knife`'s places (with an animator state for each lipstick's knife state), and each
-/// tool's rest to its class's numbers. Call it once the tools are on their objects.
-void fitItems(WorkshopController& controller, const WorkshopVariant& unicorn, const cutter& knife);
 
 } // namespace slime::layout_detail
