@@ -9,7 +9,7 @@
 // slime is the rainbow one. The camera starts at the workshop's overview pose.
 //
 // The scene builder fills the controller's fields from the result, adds the tools, then calls
-// layout_detail::fitItems so the items' own numbers bring them into view.
+// fitVariantItems (VariantWorkshopFit.h) so the items' own numbers bring them into view.
 
 #include "workshop/UnicornWorkshopLayout.h"
 
