@@ -1,6 +1,7 @@
 #include "scenes/SceneTable.h"
 
 #include "scenes/ActivityPlaceholder.h"
+#include "scenes/ButterflyWorkshop.h"
 #include "scenes/CrunchSlime.h"
 #include "scenes/FirstScene.h"
 #include "scenes/GuessTheSlime.h"
@@ -8,6 +9,7 @@
 #include "scenes/MainMenuStyle.h"
 #include "scenes/PokeSlime.h"
 #include "scenes/RacketSlime.h"
+#include "scenes/RainbowWorkshop.h"
 #include "scenes/SlimeMagnet.h"
 #include "scenes/SlimePainterScene.h"
 #include "scenes/SlimePlayer.h"
@@ -24,8 +26,8 @@ std::vector<platform::SceneEntry> gameScenes() {
         {"first scene", buildFirstScene},
         {"main menu", buildMainMenu},
         {"unicorn workshop", buildUnicornWorkshop},
-        {"rainbow workshop", activityPlaceholder({"Rainbow Workshop", menu_style::kRainbow})},
-        {"butterfly workshop", activityPlaceholder({"Butterfly Workshop", menu_style::kButterfly})},
+        {"rainbow workshop", buildRainbowWorkshop},
+        {"butterfly workshop", buildButterflyWorkshop},
         {"slime painter", buildSlimePainter},
         {"slime simulator", buildSlimeSimulator},
         {"slime player", buildSlimePlayer},

@@ -48,12 +48,13 @@ struct LookRun {
 };
 
 const LookRun kRuns[] = {
-    {"look_consent", "", 540, 960},         {"look_menu", "", 540, 960},      {"look_menu", "tall", 540, 1170},
-    {"slime_player_press", "", 540, 960},   {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
-    {"slime_magnet", "", 540, 960},         {"racket_slime", "", 540, 960},   {"slime_toy_hunt", "", 540, 960},
-    {"slime_painter", "", 540, 960},        {"crunch_slime", "", 540, 960},   {"look_activities", "", 540, 960},
-    {"slime_simulator", "", 540, 960},      {"look_splash", "", 540, 960},    {"rate_us", "", 540, 960},
-    {"promotion_store_page", "", 540, 960}, {"look_simulator", "", 540, 960}, {"look_workshop", "", 540, 960},
+    {"look_consent", "", 540, 960},           {"look_menu", "", 540, 960},      {"look_menu", "tall", 540, 1170},
+    {"slime_player_press", "", 540, 960},     {"guess_round", "", 540, 960},    {"poke_slime", "", 540, 960},
+    {"slime_magnet", "", 540, 960},           {"racket_slime", "", 540, 960},   {"slime_toy_hunt", "", 540, 960},
+    {"slime_painter", "", 540, 960},          {"crunch_slime", "", 540, 960},   {"look_activities", "", 540, 960},
+    {"slime_simulator", "", 540, 960},        {"look_splash", "", 540, 960},    {"rate_us", "", 540, 960},
+    {"promotion_store_page", "", 540, 960},   {"look_simulator", "", 540, 960}, {"look_workshop", "", 540, 960},
+    {"look_workshop_variants", "", 540, 960},
 };
 
 constexpr Rgb kConsentCard{255, 250, 240};
@@ -283,6 +284,17 @@ const std::vector<Shot>& shots() {
         {"workshop_knife.png", {{270, 800, kWorkshopCloth}, {270, 540, kWorkshopSlime}}},
         {"workshop_final.png", {{500, 450, kWorkshopCloth}, {35, 64, kBackYellow}}},
         {"workshop_done.png", {{270, 400, kButterfly}, {270, 692, kInk}, {20, 800, kPanelOverCloth}}},
+        // Scenes 3 and 4: the sea wall and the cream runner, the heart box's gems in front of the camera,
+        // the banded rainbow slime; the garden wall and the butter runner, the pink brush over the slime,
+        // and both slimes butterfly green at the end.
+        {"rainbow_first.png", {{100, 250, {174, 238, 238}}, {270, 800, {255, 241, 219}}, {290, 580, {238, 231, 236}}}},
+        {"rainbow_second.png", {{100, 250, {174, 238, 238}}, {400, 265, {137, 91, 193}}}},
+        {"rainbow_finished.png",
+         {{180, 600, {148, 242, 145}}, {400, 560, {237, 114, 239}}, {290, 580, {245, 146, 149}}}},
+        {"butterfly_first.png", {{100, 250, {236, 246, 197}}, {270, 800, {255, 246, 141}}, {250, 470, {254, 96, 167}}}},
+        {"butterfly_second.png", {{100, 250, {236, 246, 197}}, {330, 400, {135, 91, 190}}}},
+        {"butterfly_finished.png",
+         {{250, 470, {195, 233, 93}}, {320, 350, {194, 234, 92}}, {270, 800, {255, 249, 144}}}},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "shell/detail/testRows.h"
 
+#include "shell/test.h"
+
 namespace slime::test_rows {
 
 const std::array<PourRow, 8>& pourRows() {
@@ -76,6 +78,15 @@ const std::array<PourRow, 8>& pourRows() {
          {-26.01f, 0.63f, 2.78f},
          3.0f,
          "facewash3waiting"},
+    }};
+    return rows;
+}
+
+const std::array<LipstickRow, 2>& lipstickRows() {
+    constexpr Approach kLipstickApproach{{0.688f, 1.7f, -4.73f}, Vector3{11.034f, 267.167f, 359.457f}, uniform(0.5f)};
+    static const std::array<LipstickRow, 2> rows{{
+        {"Lipstick1", &test::lipstick1, kLipstickApproach, "knifeAnimationOriginal"},
+        {"lipstick 2", &test::lipstick2, kLipstickApproach, "knifeAnimationOriginal"},
     }};
     return rows;
 }
@@ -226,36 +237,6 @@ const std::array<PieceRow, 9>& pieceRows() {
          &test::squareboxcubes},
     }};
     return rows;
-}
-
-const ToolRow& toolRow(ToolIndex index) {
-    static const std::array<ToolRow, 8> rows{{
-        {&test::nailpolishcap,
-         "test.nailpolishcap",
-         4.0f,
-         &test::paint,
-         "test.paint",
-         true,
-         nullptr,
-         "",
-         {0.0f, 1.7f, -26.78f},
-         false},
-        {&test::nailpolish2cap, "test.nailpolish2cap", 5.0f, &test::goldenpaint, "test.goldenpaint", true, nullptr, "",
-         kFarAway, false},
-        {&test::nailpolish3cap, "test.nailpolish3cap", 4.0f, &test::pinkpaint, "test.pinkpaint", true, nullptr, "",
-         kFarAway, false},
-        {&test::mascaracap, "test.mascaracap", 4.0f, &test::bluepaint, "test.bluepaint", true, nullptr, "", kFarAway,
-         false},
-        {&test::spraybottle, "test.spraybottle", 1.0f, &test::sprayparticles, "test.sprayparticles", true, nullptr, "",
-         kFarAway, true},
-        {&test::facewash, "test.facewash", 3.0f, &test::innerblend, "test.innerblend", false, &test::scenemanager1,
-         "test.scenemanager1", kFarAway, false},
-        {&test::facewash2, "test.facewash2", 3.0f, &test::innerblend2, "test.innerblend2", false, &test::scenemanager2,
-         "test.scenemanager2", kFarAway, false},
-        {&test::facewash3, "test.facewash3", 3.0f, &test::innerblend3, "test.innerblend3", false, &test::scenemanager3,
-         "test.scenemanager3", kFarAway, false},
-    }};
-    return rows[static_cast<std::size_t>(index)];
 }
 
 } // namespace slime::test_rows

@@ -22,7 +22,7 @@ void needlecontroller::update() {
     }
     platform::RaycastHit hit;
     if (platform::Physics::pointerPick(hit, platform::Physics::kPointerPickDistance)) {
-        target = hit.point + kHover;
+        target = hit.point + hover_;
         moved->transform().setPosition(target);
     }
 }

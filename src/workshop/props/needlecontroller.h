@@ -24,14 +24,20 @@ public:
     /// The needle.
     platform::Ref<platform::GameObject> needle;
 
+    needlecontroller() = default;
+
     /// The needle's last position computed from a hit, world space.
     platform::Vector3 lastTarget() const { return target; }
 
 protected:
+    /// A needle that hovers at `hover` from the point under the finger.
+    explicit needlecontroller(platform::Vector3 hover) : hover_(hover) {}
+
     void update() override;
 
 private:
     platform::Vector3 target;
+    platform::Vector3 hover_ = kHover;
 };
 
 } // namespace slime

@@ -1,5 +1,6 @@
 #include "workshop/tools/PourTool.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Required.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -19,7 +20,7 @@ using platform::Vector3;
 
 platform::Vector3 PourTool::targetFor(const Vector3& point) const {
     const PourToolNumbers& n = values_.numbers;
-    return {Mathf::clamp(point.x, kMinX, kMaxX) + n.offset.x, point.y + n.offset.y,
+    return {Mathf::clamp(point.x, n.xMin, n.xMax) + n.offset.x, point.y + n.offset.y,
             Mathf::clamp(point.z, n.zMin, n.zMax) + n.offset.z};
 }
 
@@ -82,10 +83,19 @@ platform::Routine PourTool::pourTimer() {
 }
 
 void PourTool::callItemEnd() {
-    test* controller = tools_detail::componentOn<test>(camera, values_.cameraField);
-    void (test::*itemEnd)() = values_.itemEnd;
-    if (controller != nullptr && itemEnd != nullptr) {
-        (controller->*itemEnd)();
+    platform::GameObject* cameraObject = platform::required(camera, values_.cameraField);
+    if (cameraObject == nullptr) {
+        return;
+    }
+    WorkshopController* controller =
+        values_.controller != nullptr ? values_.controller(*cameraObject) : cameraObject->getComponent<test>();
+    if (controller == nullptr) {
+        platform::Log::error(std::string(values_.cameraField) + " (" + cameraObject->name() + ") lacks the component " +
+                             std::string(values_.controllerName));
+        return;
+    }
+    if (values_.itemEnd != nullptr) {
+        (controller->*values_.itemEnd)();
     }
 }
 

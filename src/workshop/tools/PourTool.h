@@ -38,7 +38,16 @@
 
 namespace slime {
 
-class test;
+class WorkshopController;
+
+/// Finds the workshop controller a tool reports to on the camera object (null when it is not there).
+using ControllerLookup = WorkshopController* (*)(const platform::GameObject& camera);
+
+/// The lookup of controller class C (include C's header where this is instantiated).
+template <class C>
+WorkshopController* controllerOf(const platform::GameObject& camera) {
+    return camera.getComponent<C>();
+}
 
 /// Where a tool goes when the finger lifts; a duration of 0 is a jump in the frame of the release.
 struct PourToolRest {
@@ -60,9 +69,11 @@ struct PourToolNumbers {
     bool followsOverAnything = false;
     /// Added to the clamped hit point to give the tool's world position.
     platform::Vector3 offset;
-    /// The hit's z is clamped to [zMin, zMax] before the offset (x always to [kMinX, kMaxX]).
+    /// The hit's z is clamped to [zMin, zMax] and its x to [xMin, xMax] before the offset.
     float zMin = 0;
     float zMax = 0;
+    float xMin = -1.92f;
+    float xMax = -0.839f;
     /// The SoundManager clip played every frame of a drag.
     SoundManager::Clip SoundManager::*dragClip = nullptr;
     /// Where the tool goes when the finger lifts.
@@ -77,12 +88,15 @@ struct PourToolValues {
     std::string_view cameraField;
     /// The pour timer's routine name, listed in the class's named operations.
     std::string_view pourRoutine;
-    /// The item end of `test` that the pour timer calls.
-    void (test::*itemEnd)() = nullptr;
+    /// The item end of the workshop controller that the pour timer calls.
+    void (WorkshopController::*itemEnd)() = nullptr;
     /// The whole frame is skipped while the pointer is over the UI, release steps included.
     bool ignoresPointerOverUi = false;
     /// How the tool moves and sounds.
     PourToolNumbers numbers;
+    /// The controller class the tool reports to, and its name for error lines; none is `test`.
+    ControllerLookup controller = nullptr;
+    std::string_view controllerName = "test";
 };
 
 /// The first and the pink nail polishes' brushes.
@@ -110,11 +124,11 @@ class PourTool : public platform::Component {
 public:
     /// The tag of the slime's pour collider.
     static constexpr std::string_view kSlimeTag = "slime1";
-    /// The slime's area across x, the same for every tool.
+    /// The slime's area across x in the unicorn workshop (each tool's numbers hold its own).
     static constexpr float kMinX = -1.92f;
     static constexpr float kMaxX = -0.839f;
 
-    /// The main camera object, which carries `test`.
+    /// The main camera object, which carries the workshop controller.
     platform::Ref<platform::GameObject> camera;
 
     /// The world position the tool object was last put at above the slime (the origin before any).
@@ -143,7 +157,7 @@ protected:
 private:
     void release();
     void follow(const platform::Vector3& hitPoint);
-    /// Gets `test` from `camera` and calls the class's item end.
+    /// Finds the class's controller on `camera` and calls its item end.
     void callItemEnd();
 
     const PourToolValues& values_;

@@ -23,15 +23,13 @@ using tools_detail::componentOn;
 
 namespace {
 
-// The knife's start on its stand, where it goes after every cut.
-const Vector3 kKnifeStart{0.336999f, 1.365f, 0.107f};
-// Where the lipstick stands for its second and third slice.
-const Vector3 kLipstickForSecondSlice{0.644f, 1.708f, -4.73f};
-const Vector3 kLipstickForThirdSlice{0.59f, 1.7f, -4.73f};
+const CutterValues kUnicornKnife{};
 // Far off the table, where what is left of the lipstick goes.
 const Vector3 kLipstickAway{0.0f, 0.0f, -20.0f};
 
 } // namespace
+
+cutter::cutter() : values_(kUnicornKnife) {}
 
 void cutter::onTriggerEnter(platform::Collider& other) {
     platform::GameObject& slice = other.gameObject();
@@ -39,39 +37,41 @@ void cutter::onTriggerEnter(platform::Collider& other) {
     if (!first && slice.tag() != kLipstick2SliceTag) {
         return;
     }
-    cut(slice);
+    cut(slice, first ? values_.knifeReset1 : values_.knifeReset2);
     // Both lipsticks count their cuts in the one `count`: 0, 1 and 2 cuts made before this one.
     const int step = count++;
     if (first) {
-        advance(step, lipstick1, "cutter.lipstick1", lipstickback, "cutter.lipstickback");
+        advance(step, lipstick1, field("lipstick1"), lipstickback, field("lipstickback"), values_.lipstick1AfterFirst,
+                values_.lipstick1AfterSecond);
     } else {
-        advance(step, lipstick2, "cutter.lipstick2", lipstickback2, "cutter.lipstickback2");
+        advance(step, lipstick2, field("lipstick2"), lipstickback2, field("lipstickback2"), values_.lipstick2AfterFirst,
+                values_.lipstick2AfterSecond);
     }
 }
 
-void cutter::cut(platform::GameObject& slice) {
+void cutter::cut(platform::GameObject& slice, const Vector3& knifeReset) {
     if (SoundManager* sound = soundManager()) {
         sound->PlayIndependentSound(sound->cutting);
     }
     slice.setTag("Untagged");
-    if (platform::GameObject* k = platform::required(knife, "cutter.knife")) {
-        platform::Tween::moveLocal(k->transform(), kKnifeStart, 0.0f);
+    if (platform::GameObject* k = platform::required(knife, field("knife"))) {
+        platform::Tween::moveLocal(k->transform(), knifeReset, 0.0f);
     }
     if (platform::Rigidbody* body = slice.getComponent<platform::Rigidbody>()) {
         body->setUseGravity(true);
         body->setIsKinematic(false);
     }
-    if (platform::GameObject* parent = platform::required(bowl, "cutter.bowl")) {
+    if (platform::GameObject* parent = platform::required(bowl, field("bowl"))) {
         slice.transform().setParent(&parent->transform(), true);
     }
 }
 
 void cutter::advance(int step, const platform::Ref<platform::GameObject>& lipstick, std::string_view lipstickField,
-                     const platform::Ref<platform::GameObject>& back, std::string_view backField) {
+                     const platform::Ref<platform::GameObject>& back, std::string_view backField,
+                     const Vector3& afterFirst, const Vector3& afterSecond) {
     if (step == 0 || step == 1) {
         if (platform::GameObject* l = platform::required(lipstick, lipstickField)) {
-            platform::Tween::moveLocal(l->transform(), step == 0 ? kLipstickForSecondSlice : kLipstickForThirdSlice,
-                                       1.0f);
+            platform::Tween::moveLocal(l->transform(), step == 0 ? afterFirst : afterSecond, 1.0f);
         }
     } else if (step == 2) {
         finish(back, backField);
@@ -79,7 +79,7 @@ void cutter::advance(int step, const platform::Ref<platform::GameObject>& lipsti
 }
 
 void cutter::finish(const platform::Ref<platform::GameObject>& back, std::string_view backField) {
-    if (auto* animator = componentOn<platform::Animator>(knife, "cutter.knife")) {
+    if (auto* animator = componentOn<platform::Animator>(knife, field("knife"))) {
         animator->setEnabled(true);
         animator->play("knifeAnimation 0");
     }
@@ -87,11 +87,18 @@ void cutter::finish(const platform::Ref<platform::GameObject>& back, std::string
         platform::Tween::moveLocal(b->transform(), kLipstickAway, 5.0f);
     }
     count = 0;
-    test* controller = componentOn<test>(maincamera, "cutter.maincamera");
+    WorkshopController* controller = nullptr;
+    if (platform::GameObject* camera = platform::required(maincamera, field("maincamera"))) {
+        controller = values_.controller != nullptr ? values_.controller(*camera) : camera->getComponent<test>();
+        if (controller == nullptr) {
+            platform::Log::error("Missing component on " + field("maincamera") + ": " +
+                                 std::string(values_.controllerName));
+        }
+    }
     if (controller != nullptr) {
         controller->setcollideractive();
     }
-    workshop_steps::enableComponent<platform::LocalPositionConstraint>(knife, "cutter.knife", false);
+    workshop_steps::enableComponent<platform::LocalPositionConstraint>(knife, field("knife"), false);
     if (controller != nullptr) {
         controller->camerarecaller();
         controller->slimecontroller();

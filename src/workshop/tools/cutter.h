@@ -21,12 +21,35 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
+#include <string>
 #include <string_view>
 
 namespace slime {
 
-class cutter final : public platform::Component {
+class WorkshopController;
+
+/// What tells one workshop's knife from the others: where the knife jumps back to after a cut and where
+/// each lipstick stands for its next slice, and the controller it tells.
+struct CutterValues {
+    /// The class name, which starts every error line.
+    std::string_view name = "cutter";
+    /// The knife's local position after a cut of lipstick 1 and of lipstick 2 (a jump).
+    platform::Vector3 knifeReset1{0.336999f, 1.365f, 0.107f};
+    platform::Vector3 knifeReset2{0.336999f, 1.365f, 0.107f};
+    /// Each lipstick's local position after its first and its second cut (over 1 s).
+    platform::Vector3 lipstick1AfterFirst{0.644f, 1.708f, -4.73f};
+    platform::Vector3 lipstick1AfterSecond{0.59f, 1.7f, -4.73f};
+    platform::Vector3 lipstick2AfterFirst{0.644f, 1.708f, -4.73f};
+    platform::Vector3 lipstick2AfterSecond{0.59f, 1.7f, -4.73f};
+    /// Finds the controller on the main camera; none is `test`.
+    WorkshopController* (*controller)(const platform::GameObject& camera) = nullptr;
+    std::string_view controllerName = "test";
+};
+
+class cutter : public platform::Component {
 public:
+    cutter();
+
     /// Tag of the slices of lipstick 1.
     static constexpr std::string_view kLipstick1SliceTag = "lip";
     /// Tag of the slices of lipstick 2.
@@ -44,18 +67,28 @@ public:
     platform::Ref<platform::GameObject> lipstickback2;
     /// The parent of the cut slices.
     platform::Ref<platform::GameObject> bowl;
-    /// The main camera object, which carries `test`.
+    /// The main camera object, which carries the workshop controller.
     platform::Ref<platform::GameObject> maincamera;
+
+    /// This knife's places and controller.
+    const CutterValues& values() const { return values_; }
 
     /// Cuts the slice when `other` is tagged "lip" or "lip2"; anything else is ignored.
     void onTriggerEnter(platform::Collider& other) override;
 
+protected:
+    explicit cutter(const CutterValues& values) : values_(values) {}
+
 private:
-    void cut(platform::GameObject& slice);
+    std::string field(std::string_view name) const { return std::string(values_.name) + "." + std::string(name); }
+    void cut(platform::GameObject& slice, const platform::Vector3& knifeReset);
     /// Moves the lipstick for the next slice (steps 1 and 2) or finishes it (step 3).
     void advance(int step, const platform::Ref<platform::GameObject>& lipstick, std::string_view lipstickField,
-                 const platform::Ref<platform::GameObject>& back, std::string_view backField);
+                 const platform::Ref<platform::GameObject>& back, std::string_view backField,
+                 const platform::Vector3& afterFirst, const platform::Vector3& afterSecond);
     void finish(const platform::Ref<platform::GameObject>& back, std::string_view backField);
+
+    const CutterValues& values_;
 };
 
 } // namespace slime

@@ -1,0 +1,31 @@
+#pragma once
+
+// The butterfly workshop's second nail polish's brush (item "nailpolish2"): it follows the finger only over the slime
+// and snaps back to its bottle when the finger lifts; its pour takes 7 s; at the end of its pour it calls
+// `Butterflysceneconrtoller.nailpolish2recaller`. The shared behaviour is PourTool's; this class is its values (in the
+// .cpp).
+
+#include "workshop/tools/PourTool.h"
+
+#include "platform/routine/Operations.h"
+
+namespace slime {
+
+class ButterflyCapMover final : public PourTool {
+    PLATFORM_OPERATIONS(ButterflyCapMover, PLATFORM_OP(ButterflyCapMover, nailpolish2activator))
+
+public:
+    ButterflyCapMover();
+
+    /// The tool the finger moves.
+    platform::Ref<platform::GameObject> nailpolish2cap;
+
+protected:
+    platform::Ref<platform::GameObject>& toolObject() override { return nailpolish2cap; }
+
+private:
+    /// The pour timer, started by the first touch of the slime.
+    platform::Routine nailpolish2activator();
+};
+
+} // namespace slime
