@@ -6,6 +6,7 @@
 #include "workshop/ButterflyWorkshopLayout.h"
 #include "workshop/Butterflysceneconrtoller.h"
 #include "workshop/VariantWorkshopFit.h"
+#include "workshop/look/SlimePourMarks.h"
 #include "workshop/tools/ButterflyBottleMover.h"
 #include "workshop/tools/ButterflyCapMover.h"
 #include "workshop/tools/ButterflyCutter.h"
@@ -37,6 +38,8 @@ void buildButterflyWorkshop(platform::Scene& scene) {
                  ButterflyFaceWash1Mover, Butterflyfacewash2Mover, ButterflyFacewash3mover>(world);
     const cutter& knife = addKnife<ButterflyCutter>(world);
     fitVariantItems(controller, test::values(), knife);
+    // What the tools pour shows on the slime where they pass.
+    addSlimePourMarks(world);
 }
 
 } // namespace slime

@@ -6,6 +6,7 @@
 #include "workshop/MermaidWorkshopLayout.h"
 #include "workshop/Mermaidscenecontroller1.h"
 #include "workshop/VariantWorkshopFit.h"
+#include "workshop/look/SlimePourMarks.h"
 #include "workshop/tools/Mermaidbottlemover1.h"
 #include "workshop/tools/Mermaidcapmover1.h"
 #include "workshop/tools/Mermaidcutter1.h"
@@ -35,6 +36,8 @@ void buildRainbowWorkshop(platform::Scene& scene) {
     addMascara<Mermaidmascaramover1>(world);
     const cutter& knife = addKnife<Mermaidcutter1>(world);
     fitVariantItems(controller, test::values(), knife);
+    // What the tools pour shows on the slime where they pass.
+    addSlimePourMarks(world);
 }
 
 } // namespace slime
