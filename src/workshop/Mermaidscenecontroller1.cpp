@@ -237,8 +237,9 @@ constexpr WorkshopUnlock kUnlocks[] = {{2, "scene1", 1}, {3, "scene2", 2}, {4, "
 const WorkshopVariant kRainbow{
     .name = "Mermaidscenecontroller1",
     // The rainbow scene was made without this test, so a press on its back bar or a panel also selected
-    // the item under it; it tests like the other two workshops.
+    // the item under it; it tests like the other two workshops unless the setting asks for the old way.
     .testsPointerOverUi = true,
+    .tapsThroughUiSetting = "workshop.rainbowTapsThroughUi",
     .secondHalfAt = 7,
     .finalAt = 17,
     .work = {{-1.425f, 1.5f, 1.2f}, {27.065f, 0.0f, 0.0f}},

@@ -2,6 +2,7 @@
 
 #include "activities/MeshDeformer.h"
 #include "activities/MeshDeformerInput.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Required.h"
 #include "platform/core/SceneManager.h"
@@ -84,7 +85,10 @@ std::string WorkshopController::field(std::string_view name) const {
 void WorkshopController::update() {
     // The back bar and the panels lie over the table: where the workshop tests it, a press meant for
     // them never reaches an item.
-    if (variant_.testsPointerOverUi && IsPointerOverUIObject()) {
+    const bool testsUi =
+        variant_.testsPointerOverUi && (variant_.tapsThroughUiSetting.empty() ||
+                                        !platform::BuildSettings::getBool(variant_.tapsThroughUiSetting, false));
+    if (testsUi && IsPointerOverUIObject()) {
         return;
     }
     if (!platform::Input::pointerHeld()) {

@@ -61,6 +61,9 @@ struct WorkshopVariant {
     std::string_view name;
     /// The dispatcher ignores frames whose pointer is over the UI.
     bool testsPointerOverUi = true;
+    /// Where not empty: a build setting that, set true, lets presses over the UI reach the table again,
+    /// as the workshop was first made.
+    std::string_view tapsThroughUiSetting;
     /// The second half opens when this many first-half items were selected.
     int secondHalfAt = 8;
     /// The final stage opens when this many items were selected.

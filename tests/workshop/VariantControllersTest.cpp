@@ -6,6 +6,7 @@
 
 #include "activities/MeshDeformer.h"
 #include "activities/MeshDeformerInput.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -171,6 +172,19 @@ TEST_P(VariantControllers, APressOverTheUiNeverReachesTheItemBehindIt) {
     hold(*item, 5);
     EXPECT_EQ(game->modelcount, 1);
 }
+
+using RainbowWorkshop = VariantControllers;
+
+TEST_P(RainbowWorkshop, ItsOldTapsThroughTheUiComeBackWithItsSetting) {
+    build();
+    platform::BuildSettings::set("workshop.rainbowTapsThroughUi", true);
+    cover->setActive(true);
+    hold(*item, 5);
+    EXPECT_EQ(game->modelcount, 1) << "the press over the cover reached the item";
+}
+
+INSTANTIATE_TEST_SUITE_P(Only, RainbowWorkshop, ::testing::Values(kCases[1]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(VariantControllers, TheEndColoursTheSlimeAndWritesItsFlagAndNumberToEveryPairItOwns) {
     build();
