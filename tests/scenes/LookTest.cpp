@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -406,19 +408,41 @@ TEST(LookScreenshots, EachScreenShowsItsPanelWhereItLies) {
     fs::remove_all(work);
     fs::create_directories(work);
 
-    for (const LookRun& run : kRuns) {
+    // Each run is a game process of its own: they play side by side, one per core.
+    const auto commandFor = [&](const LookRun& run) {
         const std::string scenario = run.scenario;
         const fs::path folder = work / run.folder;
-        fs::create_directories(folder);
         const fs::path script = fs::path(SLIME_TEST_SCENARIO_DIR) / (scenario + ".scn");
         const fs::path log = folder / (scenario + ".log");
         // The game's own leak check runs in the look scenarios' own ctest entries; as a child of this
         // sanitized test process LeakSanitizer's tracer crashes at exit, so it is off here.
-        const std::string command = "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 '" + game.string() +
-                                    "' --headless --size " + std::to_string(run.width) + "x" +
-                                    std::to_string(run.height) + " --script '" + script.string() + "' --data-dir '" +
-                                    (folder / scenario).string() + "' --log '" + log.string() + "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << scenario << " failed; see " << log;
+        return "cd '" + folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 '" + game.string() +
+               "' --headless --size " + std::to_string(run.width) + "x" + std::to_string(run.height) + " --script '" +
+               script.string() + "' --data-dir '" + (folder / scenario).string() + "' --log '" + log.string() +
+               "' > /dev/null 2>&1";
+    };
+    for (const LookRun& run : kRuns) {
+        fs::create_directories(work / run.folder);
+    }
+    std::vector<int> results(std::size(kRuns), -1);
+    std::atomic<std::size_t> next{0};
+    const unsigned workers = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            // Runs in one folder write distinct screenshot names and data folders of their own.
+            for (std::size_t i = next++; i < std::size(kRuns); i = next++) {
+                results[i] = std::system(commandFor(kRuns[i]).c_str());
+            }
+        });
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    for (const LookRun& run : kRuns) {
+        const std::string scenario = run.scenario;
+        const fs::path log = work / run.folder / (scenario + ".log");
+        ASSERT_EQ(results[static_cast<std::size_t>(&run - kRuns)], 0) << scenario << " failed; see " << log;
         if (readFile(log).find("rendering is not available") != std::string::npos) {
             fs::remove_all(work);
             GTEST_SKIP() << "rendering is not available: no GL context, so no screenshots";
