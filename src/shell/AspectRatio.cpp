@@ -8,7 +8,8 @@
 namespace slime {
 namespace {
 
-// std::nearbyint in the default rounding mode sends halves to the even neighbour, as the game expects.
+// std::nearbyint in the default rounding mode sends halves to the even neighbour, so 1200 x 1920 and
+// the other half-way sizes come out the same on every platform.
 double roundTo2(double v) {
     return std::nearbyint(v * 100.0) / 100.0;
 }

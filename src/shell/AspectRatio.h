@@ -1,10 +1,10 @@
 #pragma once
 
-// Reduces a screen's width and height to a small whole-number ratio: with f = x / y it tries i = 1, 2,
-// 3, ... until f x i rounded to two decimals equals f x i rounded to a whole number (halves to even in
-// both), and answers (f x i to two decimals, i). 1920 x 1080 gives (16, 9) at i = 9; 540 x 960 gives
-// (9, 16). The walk stops by i = y at the latest, where f x i is x itself. Sizes below 1 have no ratio:
-// one error line and (1, 1). The forms with `log` write every try as a plain line.
+// A screen's shape as a small whole-number ratio, for fitting the canvases to tall phones: with
+// f = width / height we look for the first multiplier i whose f x i is a whole number to two decimals, and
+// answer (f x i, i). 1920 x 1080 gives (16, 9), 540 x 960 gives (9, 16). At i = height the product is the
+// width itself, so the search always ends. A size below 1 has no shape: one error line and (1, 1). Passing
+// `log` writes every step as a plain line, handy when a new screen size fits oddly.
 
 #include "platform/math/Vector2.h"
 
