@@ -82,13 +82,16 @@ std::string WorkshopController::field(std::string_view name) const {
 
 // ---- the tap dispatcher
 
+void WorkshopController::awake() {
+    testsPointerOverUi_ =
+        variant_.testsPointerOverUi && (variant_.tapsThroughUiSetting.empty() ||
+                                        !platform::BuildSettings::getBool(variant_.tapsThroughUiSetting, false));
+}
+
 void WorkshopController::update() {
     // The back bar and the panels lie over the table: where the workshop tests it, a press meant for
     // them never reaches an item.
-    const bool testsUi =
-        variant_.testsPointerOverUi && (variant_.tapsThroughUiSetting.empty() ||
-                                        !platform::BuildSettings::getBool(variant_.tapsThroughUiSetting, false));
-    if (testsUi && IsPointerOverUIObject()) {
+    if (testsPointerOverUi_ && IsPointerOverUIObject()) {
         return;
     }
     if (!platform::Input::pointerHeld()) {

@@ -227,6 +227,7 @@ public:
 protected:
     explicit WorkshopController(const WorkshopVariant& variant) : variant_(variant) {}
 
+    void awake() override;
     void update() override;
 
     /// The reward of an item end; none unless the workshop gives one.
@@ -328,6 +329,8 @@ private:
                     platform::Vector3 far, EndExtras extras);
 
     const WorkshopVariant& variant_;
+    /// Whether presses over the UI are ignored: the variant's rule and its setting, read when the scene loads.
+    bool testsPointerOverUi_ = true;
 };
 
 } // namespace slime

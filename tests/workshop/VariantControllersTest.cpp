@@ -66,13 +66,17 @@ protected:
         engine.addSubsystem(&eventSystem);
     }
 
-    void build() {
+    /// `beforeLoad` runs once the game has started, before the workshop loads (settings, say).
+    void build(const std::function<void()>& beforeLoad = {}) {
         // The game's scenes start at index 1; the stage stands at the workshop's own index.
         const auto index = static_cast<std::size_t>(GetParam().sceneIndex);
         std::vector<platform::SceneEntry> scenes(index, platform::SceneEntry{"empty", {}});
         scenes[index - 1] = {"workshop", [this](platform::Scene& s) { buildStage(s); }};
         startGame(scenes);
         runFor(1);
+        if (beforeLoad) {
+            beforeLoad();
+        }
         load(GetParam().sceneIndex);
     }
 
@@ -176,8 +180,7 @@ TEST_P(VariantControllers, APressOverTheUiNeverReachesTheItemBehindIt) {
 using RainbowWorkshop = VariantControllers;
 
 TEST_P(RainbowWorkshop, ItsOldTapsThroughTheUiComeBackWithItsSetting) {
-    build();
-    platform::BuildSettings::set("workshop.rainbowTapsThroughUi", true);
+    build([] { platform::BuildSettings::set("workshop.rainbowTapsThroughUi", true); });
     cover->setActive(true);
     hold(*item, 5);
     EXPECT_EQ(game->modelcount, 1) << "the press over the cover reached the item";
