@@ -47,17 +47,18 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     ui::makeText(t, "title", RectDef::at({0.5f, 1.0f}, {960, 280}, {0, -260}),
                  style::text(style::kGameName, 130, true));
     ui::makeImage(t, "titleslime", RectDef::centered({440, 440}, {0, 160}),
-                  style::icon(assets::sprites::kCircle, style::kUnicorn));
+                  style::icon(assets::sprites::kWorkshopSlimes[0], platform::Color::white()));
     platform::Button& play = ui::makeButton(t, "playbutton", RectDef::centered({560, 220}, {0, -420}),
                                             style::button(style::kGo, "PLAY", 90));
     style::iconOnButton(play, "playicon", assets::sprites::kPlay, style::IconPlace::Left, 120, 50);
     play.onClick.bind(&menu, &scenemanage::playbutton);
 
     // The studio's page of more games, for a grown-up: the button shows the parental gate first. It sits
-    // on the bottom edge of the part the banner leaves free, on any screen.
+    // in the bottom-left corner of the part the banner leaves free, on any screen, clear of the splash
+    // promotion's card in the middle.
     platform::Transform& bottom = style::safeArea(t, "titlesafearea");
-    platform::Button& more = ui::makeButton(bottom, "moregames", RectDef::at({0.5f, 0.0f}, {500, 170}, {0, 30}),
-                                            style::button(style::kRainbow, "More games", 56));
+    platform::Button& more = ui::makeButton(bottom, "moregames", RectDef::at({0.0f, 0.0f}, {320, 150}, {30, 30}),
+                                            style::button(style::kRainbow, "More games", 48));
     auto* link = more.gameObject().addComponent<URLButton>();
     link->url = platform::BuildSettings::getString("menu.moreGamesLink", "https://example.com/slime/more-games");
     more.onClick.bind(link, &URLButton::Click);

@@ -157,7 +157,8 @@ const std::vector<Shot>& shots() {
     static const std::vector<Shot> table = {
         {"consent.png", {{60, 300, kConsentCard}, {480, 520, kConsentCard}, {270, 690, kConsentCard}}},
         {"loading.png", {{30, 300, kLoadingSky}, {510, 600, kLoadingSky}}},
-        {"title.png", {{270, 570, kMenuPink}, {30, 400, kMenuPink}, {270, 400, kUnicorn}}},
+        // The title's slime is the unicorn slime picture, as on the splash: its light core in the middle.
+        {"title.png", {{270, 570, kMenuPink}, {30, 400, kMenuPink}, {270, 400, kUnicornSlimeCore}}},
         // Each workshop button is a frame of its colour (sampled left of the window) round its slime's
         // picture: the unicorn slime's pink, the rainbow slime's sea blue, the butterfly slime's sunny body.
         {"selector1.png",
