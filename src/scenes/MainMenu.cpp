@@ -57,7 +57,7 @@ void buildTitlePanel(platform::Transform& canvas, scenemanage& menu) {
     // in the bottom-left corner of the part the banner leaves free, on any screen, clear of the splash
     // promotion's card in the middle.
     platform::Transform& bottom = style::safeArea(t, "titlesafearea");
-    platform::Button& more = ui::makeButton(bottom, "moregames", RectDef::at({0.0f, 0.0f}, {320, 150}, {30, 30}),
+    platform::Button& more = ui::makeButton(bottom, "moregames", RectDef::at({0.0f, 0.0f}, {320, 170}, {30, 30}),
                                             style::button(style::kRainbow, "More games", 48));
     auto* link = more.gameObject().addComponent<URLButton>();
     link->url = platform::BuildSettings::getString("menu.moreGamesLink", "https://example.com/slime/more-games");
