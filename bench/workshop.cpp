@@ -1,10 +1,11 @@
 // A frame of the unicorn workshop (scene 2) at its heaviest: makeup kit 1 has been brought forward and
 // all its 80 cubes have just been tapped out at once, so they pop, fall onto the slime and the table and
-// tumble, while the other ten boxes' 317 pieces wait in their boxes on the shelves as kinematic bodies
-// and the whole room stands around them (about 100 000 triangles). The scene is the game's own
-// (buildUnicornWorkshop: the layout with the controller, the tools and the UI). Every 90 frames (1.5 s, before the
-// cubes settle and sleep) the cubes are put back in their box and tapped out again, outside the timing,
-// so every measured frame has cubes in flight or landing.
+// tumble, while the other ten boxes' 317 pieces wait in their closed boxes on the shelves as kinematic
+// bodies and the whole room stands around them. The first half's pour items have left the table, as they
+// have by the time the shelves come in. The scene is the game's own (buildUnicornWorkshop: the layout
+// with the controller, the tools and the UI). Every 90 frames (1.5 s, before the cubes settle and sleep)
+// the cubes are put back in their box and tapped out again, outside the timing, so every measured frame
+// has cubes in flight or landing.
 //
 // BM_WorkshopFrameNoDraw: the game thread's frame (updates, tweens, fixed steps with the physics)
 // without a renderer. BM_WorkshopFrameDraw: the same frame drawn through the offscreen renderer at
@@ -39,6 +40,12 @@ using platform::GameObject;
 using platform::Vector3;
 
 constexpr int kRound = 90;
+
+/// The pour items of the first half and their closures, sent away and hidden before the shelves come in.
+constexpr const char* kFirstHalf[] = {"nailpolish",   "nailpolishcap",  "nailpolish2", "nailpolish2cap",
+                                      "nailpolish3",  "nailpolish3cap", "mascara",     "mascaracap",
+                                      "spraybottle",  "facewash",       "facewashcap", "facewash2",
+                                      "facewash2cap", "facewash3",      "facewash3cap"};
 
 /// The objects of the scene the bench moves, found by name.
 struct Scene2 {
@@ -109,6 +116,10 @@ struct Workshop {
         kit.transform().setEulerAngles({1.262f, 89.52f, 298.5f});
         kit.transform().setLocalScale(Vector3::one() * 1.37f);
         layout.lid->setActive(false);
+        // The first half is over: its eight items and their closures have left the table.
+        for (const char* name : kFirstHalf) {
+            named(all, name)->setActive(false);
+        }
         for (GameObject* cube : layout.cubes) {
             homes.push_back(
                 {cube->transform().parent(), cube->transform().localPosition(), cube->transform().localRotation()});

@@ -15,6 +15,7 @@
 #include "workshop/UnicornWorkshopLayout.h"
 #include "workshop/detail/LayoutSteps.h"
 #include "workshop/detail/WorkshopPlaces.h"
+#include "workshop/props/ClosedBoxContents.h"
 #include "workshop/props/needlecontroller.h"
 
 #include <string>
@@ -114,6 +115,9 @@ BoxParts buildBox(platform::Scene& scene, Transform& shelf, const BoxDef& def, c
     GameObject& from = def.sentAway != nullptr ? *parts.sentAway : *made.model;
     GameObject& holder = piecesStay ? *made.item : from;
     parts.pieces = makePieces(from, holder, def.pieceWord, def.pieceTag, kPieceMass);
+    auto* contents = made.item->addComponent<ClosedBoxContents>();
+    contents->lid = parts.lid;
+    contents->pieceTag = def.pieceTag;
     return parts;
 }
 

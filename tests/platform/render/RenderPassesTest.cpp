@@ -178,4 +178,44 @@ TEST_F(RenderPasses, SkinnedMeshDrawsItsBlendShapes) {
     EXPECT_EQ(draw()->getPixel(kWidth / 2, kHeight / 2), Color::green());
 }
 
+TEST_F(RenderPasses, CopiesOfAMeshInOneMaterialGoAsOneDrawEachInItsOwnPlace) {
+    platform::Camera* camera = addCamera(Color::blue());
+    const platform::MeshPtr shared = quad(0.4f, 0.4f);
+    const auto green = platform::makeMaterial("Green", ShaderKind::Unlit, Color::green());
+    const Vector3 places[] = {{-0.8f, 0.8f, 0}, {0, 0, 0}, {0.8f, -0.8f, 0}};
+    for (const Vector3& at : places) {
+        addMesh("Copy", shared, green, at);
+    }
+    // A mirrored copy winds the other way and goes in a draw of its own; one far off screen is not drawn.
+    addMesh("Mirrored", shared, green, {-0.8f, -0.8f, 0})->transform().setLocalScale({-1, 1, 1});
+    addMesh("Aside", shared, green, {40, 0, 0});
+
+    const platform::TexturePtr frame = draw();
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+    const auto pixelAt = [&](Vector3 world) {
+        const Vector3 p = camera->worldToScreenPoint(world);
+        return frame->getPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    for (const Vector3& at : places) {
+        SCOPED_TRACE(testing::Message() << "copy at " << at.x << ", " << at.y);
+        EXPECT_EQ(pixelAt(at), Color::green());
+    }
+    EXPECT_EQ(pixelAt({-0.8f, -0.8f, 0}), Color::green());
+    EXPECT_EQ(pixelAt({0.8f, 0.8f, 0}), Color::blue()) << "no copy there";
+}
+
+TEST_F(RenderPasses, ObjectsWhollyOutsideTheViewAreNotDrawnAndThoseAtItsEdgeAre) {
+    platform::Camera* camera = addCamera(Color::blue());
+    const auto green = platform::makeMaterial("Green", ShaderKind::Unlit, Color::green());
+    // A wide quad whose centre is off screen but whose edge reaches in.
+    const Vector3 edge = camera->screenToWorldPoint({0.0f, kHeight / 2.0f, 5.0f});
+    addMesh("Reaching", quad(2.0f, 0.5f), green, {edge.x - 0.9f, 0, 0});
+    addMesh("Behind", quad(), green, {0, 0, -8});
+    addMesh("Beyond", quad(), green, {0, 0, 5000});
+
+    const platform::TexturePtr frame = draw();
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    EXPECT_EQ(frame->getPixel(0, kHeight / 2), Color::green());
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 
+#include "platform/render/gl/GlInstanceBuffer.h"
+
 #include <iterator>
 
 namespace platform::gl {
@@ -77,6 +79,9 @@ const GpuMesh& GlMeshCache::prepare(Mesh& mesh, std::uint64_t frame) {
     }
     // The index buffer binding belongs to the vertex array, so bind it before touching the buffers.
     glBindVertexArray(gpu.vao);
+    if (fresh) {
+        GlInstanceBuffer::declare();
+    }
     const int n = mesh.vertexCount();
     const auto lengthOf = [n](std::size_t size) { return size == 0 ? 0 : n; };
     const bool hadChannel[4] = {gpu.lengths[0] > 0, gpu.lengths[1] > 0, gpu.lengths[2] > 0, gpu.lengths[3] > 0};

@@ -6,11 +6,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SlimeSurface.h"
+#include "platform/render/gl/GlInstanceBuffer.h"
 #include "platform/render/gl/GlUiPass.h"
+#include "platform/render/gl/ViewFrustum.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace platform::gl {
 namespace {
@@ -31,30 +34,6 @@ constexpr std::uint64_t kEvictEvery = 60;
 
 float floatOr(const Material& material, std::string_view property, float fallback) {
     return material.hasFloat(property) ? material.getFloat(property) : fallback;
-}
-
-// The inverse transpose of the upper 3x3 (column-major), which keeps normals perpendicular under
-// non-uniform scale.
-void normalMatrix(const Matrix4x4& m, float out[9]) {
-    const auto a = [&m](int r, int c) { return m.at(r, c); };
-    float cof[3][3];
-    cof[0][0] = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
-    cof[0][1] = -(a(1, 0) * a(2, 2) - a(1, 2) * a(2, 0));
-    cof[0][2] = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
-    cof[1][0] = -(a(0, 1) * a(2, 2) - a(0, 2) * a(2, 1));
-    cof[1][1] = a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0);
-    cof[1][2] = -(a(0, 0) * a(2, 1) - a(0, 1) * a(2, 0));
-    cof[2][0] = a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1);
-    cof[2][1] = -(a(0, 0) * a(1, 2) - a(0, 2) * a(1, 0));
-    cof[2][2] = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
-    const float det = a(0, 0) * cof[0][0] + a(0, 1) * cof[0][1] + a(0, 2) * cof[0][2];
-    const float scale = std::fabs(det) > 1e-20f ? 1.0f / det : 1.0f;
-    // The cofactor matrix over the determinant is the inverse transpose; store it column by column.
-    for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 3; ++r) {
-            out[c * 3 + r] = cof[r][c] * scale;
-        }
-    }
 }
 
 ProgramKind programKindOf(const Material& material) {
@@ -99,6 +78,13 @@ const GlProgram& programFor(const GlShaders& shaders, const Material& material) 
     return shaders.program(programKindOf(material));
 }
 
+// Items that can go to GL as one instanced draw: the same run of the same mesh in the same material,
+// wound the same way.
+bool sameBatch(const MeshItem& a, const MeshItem& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.indexStart == b.indexStart &&
+           a.indexCount == b.indexCount && a.mirrored == b.mirrored;
+}
+
 } // namespace
 
 GlRenderer::GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
@@ -106,6 +92,7 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(
 GlRenderer::~GlRenderer() {
     // GL objects go while the context is still current; the context itself goes last.
     ui_.reset();
+    instances_.reset();
     particles_.reset();
     textures_.reset();
     meshes_.reset();
@@ -120,6 +107,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::unique_ptr<GlContext> contex
     renderer->textures_ = std::make_unique<GlTextureCache>();
     renderer->particles_ = std::make_unique<GlParticlePass>();
     renderer->ui_ = std::make_unique<GlUiPass>();
+    renderer->instances_ = std::make_unique<GlInstanceBuffer>();
     return renderer;
 }
 
@@ -210,6 +198,7 @@ void GlRenderer::useProgram(const GlProgram& program) {
         return;
     }
     bound_ = &program;
+    boundMaterial_ = nullptr;
     glUseProgram(program.id);
     const ProgramUniforms& u = program.uniforms;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, view_.viewProjection.m);
@@ -231,15 +220,14 @@ void GlRenderer::beginBlend(bool additive) {
     glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::drawMesh(const MeshItem& item) {
-    const Material& material = *item.material;
+void GlRenderer::useMaterial(const Material& material) {
     const GlProgram& program = programFor(shaders_, material);
     useProgram(program);
+    if (boundMaterial_ == &material) {
+        return;
+    }
+    boundMaterial_ = &material;
     const ProgramUniforms& u = program.uniforms;
-    float normals[9];
-    normalMatrix(item.model, normals);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normals);
     const Vector2 scale = material.mainTextureScale();
     const Vector2 offset = material.mainTextureOffset();
     glUniform4f(u.uvTransform, scale.x, scale.y, offset.x, offset.y);
@@ -256,11 +244,17 @@ void GlRenderer::drawMesh(const MeshItem& item) {
         setSlimeUniforms(u, material);
     }
     textures_->bindNamed(material.mainTexture(), frame_);
+}
+
+void GlRenderer::drawMeshes(const MeshItem& item, int firstInstance, int count) {
+    useMaterial(*item.material);
     const GpuMesh& gpu = meshes_->prepare(*item.mesh, frame_);
     GlMeshCache::bind(gpu);
+    instances_->point(firstInstance);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.indexStart) * sizeof(GLuint)));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.indexStart) * sizeof(GLuint)), count);
     ++drawCalls_;
 }
 
@@ -274,6 +268,8 @@ void GlRenderer::drawCamera(const Camera& camera) {
     view_.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     view_.position = eye.position();
     bound_ = nullptr;
+    boundMaterial_ = nullptr;
+    const ViewFrustum frustum = ViewFrustum::fromViewProjection(view_.viewProjection);
     const Vector3 forward = eye.forward();
     const BillboardFrame billboard{view_.position, forward, eye.right(), eye.up()};
     const auto visible = [&camera](int layer) { return (camera.cullingMask() & (1 << layer)) != 0; };
@@ -283,7 +279,7 @@ void GlRenderer::drawCamera(const Camera& camera) {
     blended_.clear();
     for (int i = 0; i < static_cast<int>(items_.meshes.size()); ++i) {
         const MeshItem& item = items_.meshes[i];
-        if (!visible(item.layer)) {
+        if (!visible(item.layer) || !frustum.mayShow(item.center, item.extents)) {
             continue;
         }
         if (item.queue == DrawQueue::Opaque) {
@@ -297,24 +293,55 @@ void GlRenderer::drawCamera(const Camera& camera) {
             blended_.push_back({true, i, depthOf(items_.particles[i].center)});
         }
     }
-    // Opaque: fewest program and material changes. Blended: back to front, ties in scene order.
+    // Opaque: fewest program and material changes, and the items of one mesh together so they can go
+    // as one draw. Blended: back to front, ties in scene order.
     std::stable_sort(opaque_.begin(), opaque_.end(), [this](int a, int b) {
-        const Material* ma = items_.meshes[a].material;
-        const Material* mb = items_.meshes[b].material;
-        const int rankA = programRank(*ma);
-        const int rankB = programRank(*mb);
-        return rankA != rankB ? rankA < rankB : std::less<const Material*>()(ma, mb);
+        const MeshItem& ia = items_.meshes[a];
+        const MeshItem& ib = items_.meshes[b];
+        const int rankA = programRank(*ia.material);
+        const int rankB = programRank(*ib.material);
+        if (rankA != rankB) {
+            return rankA < rankB;
+        }
+        if (ia.material != ib.material) {
+            return std::less<const Material*>()(ia.material, ib.material);
+        }
+        if (ia.mesh != ib.mesh) {
+            return ia.mesh->id() < ib.mesh->id();
+        }
+        return std::tie(ia.indexStart, ia.mirrored) < std::tie(ib.indexStart, ib.mirrored);
     });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
 
-    glDisable(GL_BLEND);
+    // Every mesh drawn takes its matrices from the instance buffer, in draw order.
+    instances_->clear();
     for (const int i : opaque_) {
-        drawMesh(items_.meshes[i]);
+        instances_->add(items_.meshes[i].model);
+    }
+    for (const Blended& entry : blended_) {
+        if (!entry.particles) {
+            instances_->add(items_.meshes[entry.index].model);
+        }
+    }
+    instances_->upload();
+
+    glDisable(GL_BLEND);
+    int instance = 0;
+    for (std::size_t i = 0; i < opaque_.size();) {
+        const MeshItem& item = items_.meshes[opaque_[i]];
+        std::size_t end = i + 1;
+        while (end < opaque_.size() && sameBatch(item, items_.meshes[opaque_[end]])) {
+            ++end;
+        }
+        drawMeshes(item, instance, static_cast<int>(end - i));
+        instance += static_cast<int>(end - i);
+        i = end;
     }
 
     glDepthMask(GL_FALSE);
-    for (const Blended& entry : blended_) {
+    for (std::size_t b = 0; b < blended_.size();) {
+        const Blended& entry = blended_[b];
         if (entry.particles) {
             const ParticleItem& item = items_.particles[entry.index];
             const GlProgram& program = shaders_.program(ProgramKind::Particle);
@@ -322,11 +349,21 @@ void GlRenderer::drawCamera(const Camera& camera) {
             beginBlend(GlParticlePass::isAdditive(*item.material));
             glDisable(GL_CULL_FACE);
             drawCalls_ += particles_->draw(item, billboard, program, *textures_, frame_);
+            boundMaterial_ = nullptr; // the pass binds textures of its own
             glEnable(GL_CULL_FACE);
+            ++b;
         } else {
+            // Neighbours in depth order of the same kind go as one draw, which keeps their order.
             const MeshItem& item = items_.meshes[entry.index];
+            std::size_t end = b + 1;
+            while (end < blended_.size() && !blended_[end].particles &&
+                   sameBatch(item, items_.meshes[blended_[end].index])) {
+                ++end;
+            }
             beginBlend(item.material->shader() == ShaderKind::Particle && GlParticlePass::isAdditive(*item.material));
-            drawMesh(item);
+            drawMeshes(item, instance, static_cast<int>(end - b));
+            instance += static_cast<int>(end - b);
+            b = end;
         }
     }
     glDisable(GL_BLEND);

@@ -4,10 +4,11 @@
 // offscreen frame, and draws one frame of the loaded scenes on request.
 //
 // A frame: gather the scene's items (SceneItems), then for each enabled camera by depth clear to its
-// background colour and draw, among the items of its layers, the opaque ones (lit and unlit, grouped
-// by program and material, depth written), then the transparent meshes and particle systems together
-// from back to front (blended, depth tested but not written). The UI is drawn over everything, once.
-// With no camera the frame is black. World space is left-handed and a front face runs clockwise, so
+// background colour and draw, among the items of its layers that may show in its view, the opaque ones
+// (lit and unlit, grouped by program, material and mesh, depth written), then the transparent meshes and
+// particle systems together from back to front (blended, depth tested but not written). Items of one
+// mesh and material next to each other in that order go as one instanced draw (GlInstanceBuffer). The UI is drawn over
+// everything, once. With no camera the frame is black. World space is left-handed and a front face runs clockwise, so
 // GL is told clockwise fronts and back faces are culled (mirrored objects flip it per draw).
 
 #include "platform/math/Color.h"
@@ -32,6 +33,7 @@ class Engine;
 
 namespace platform::gl {
 
+class GlInstanceBuffer;
 class GlUiPass;
 
 /// Counts of the last frame and of the renderer's life.
@@ -77,7 +79,8 @@ private:
     explicit GlRenderer(std::unique_ptr<GlContext> context);
     void drawCamera(const Camera& camera);
     void useProgram(const GlProgram& program);
-    void drawMesh(const MeshItem& item);
+    void useMaterial(const Material& material);
+    void drawMeshes(const MeshItem& item, int firstInstance, int count);
     void beginBlend(bool additive);
 
     std::unique_ptr<GlContext> context_;
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlParticlePass> particles_;
     std::unique_ptr<GlUiPass> ui_;
+    std::unique_ptr<GlInstanceBuffer> instances_;
     GlFramebuffer framebuffer_;
     int samples_ = 0;
     int width_ = 0;
@@ -116,6 +120,8 @@ private:
         float time = 0.0f;
     } view_;
     const GlProgram* bound_ = nullptr;
+    // The material whose uniforms and texture the bound program holds.
+    const Material* boundMaterial_ = nullptr;
 };
 
 } // namespace platform::gl

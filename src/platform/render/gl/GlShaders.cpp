@@ -5,15 +5,16 @@
 namespace platform::gl {
 namespace {
 
-// Shared by every mesh program. The object-space position is for the slime program, whose glitter
-// flakes and rainbow bands stay stuck to the jelly when it dents or moves instead of swimming through it.
+// Shared by every mesh program; each drawn object is an instance with its own matrices. The object-space
+// position is for the slime program, whose glitter flakes and rainbow bands stay stuck to the jelly when
+// it dents or moves instead of swimming through it.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
@@ -22,9 +23,9 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vLocalPosition;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vLocalPosition = aPosition;
@@ -269,8 +270,6 @@ bool link(GlProgram& program, const char* vertex, const char* fragment, std::str
     }
     program.id = id;
     ProgramUniforms& u = program.uniforms;
-    u.model = glGetUniformLocation(id, "uModel");
-    u.normalMatrix = glGetUniformLocation(id, "uNormalMatrix");
     u.viewProjection = glGetUniformLocation(id, "uViewProjection");
     u.uvTransform = glGetUniformLocation(id, "uUvTransform");
     u.color = glGetUniformLocation(id, "uColor");

@@ -15,8 +15,9 @@
 
 namespace platform::gl {
 
-/// Vertex input locations, the same in every program.
-enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3 };
+/// Vertex input locations, the same in every program. The mesh programs also read each instance's
+/// object-to-world matrix (four columns) and normal matrix (three columns) from GlInstanceBuffer.
+enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModelColumn0 = 4, kNormalColumn0 = 8 };
 
 /// The programs, by use.
 enum class ProgramKind { Lit, Unlit, Particle, Ui, Slime, Count };
@@ -26,9 +27,7 @@ inline constexpr int kMaxSlimeLights = kSlimeLightCount;
 
 /// Uniform locations of one program (-1 where it has none; GL ignores those).
 struct ProgramUniforms {
-    /// Locations by uniform name (uModel, uNormalMatrix, ...).
-    GLint model = -1;
-    GLint normalMatrix = -1;
+    /// Locations by uniform name (uViewProjection, uColor, ...).
     GLint viewProjection = -1;
     GLint uvTransform = -1;
     GLint color = -1;

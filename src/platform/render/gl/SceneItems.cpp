@@ -14,7 +14,7 @@ void addMesh(Renderer& renderer, Mesh& mesh, SceneItems& items) {
         return;
     }
     const Matrix4x4 model = renderer.transform().localToWorldMatrix();
-    const Vector3 center = Renderer::transformBounds(model, mesh.bounds()).center;
+    const Bounds world = Renderer::transformBounds(model, mesh.bounds());
     const bool mirrored = model.determinant() < 0.0f;
     const std::vector<MaterialPtr>& materials = renderer.sharedMaterials();
     const std::vector<SubMesh> subMeshes = mesh.subMeshes();
@@ -28,7 +28,8 @@ void addMesh(Renderer& renderer, Mesh& mesh, SceneItems& items) {
             material = &defaultMaterial();
         }
         items.meshes.push_back(MeshItem{&mesh, material, subMeshes[i].indexStart, subMeshes[i].indexCount, model,
-                                        center, renderer.gameObject().layer(), queueOf(*material), mirrored});
+                                        world.center, world.extents, renderer.gameObject().layer(), queueOf(*material),
+                                        mirrored});
     }
 }
 

@@ -33,8 +33,9 @@ struct MeshItem {
     int indexCount = 0;
     /// Object to world.
     Matrix4x4 model;
-    /// The renderer's world bounds centre, for back-to-front sorting.
+    /// The renderer's world bounds: the centre for back-to-front sorting, both against the view.
     Vector3 center;
+    Vector3 extents;
     /// Its object's layer, against cameras' culling masks.
     int layer = 0;
     /// Opaque or transparent, after the material's shader.
