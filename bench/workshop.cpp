@@ -9,7 +9,8 @@
 //
 // BM_WorkshopFrameNoDraw: the game thread's frame (updates, tweens, fixed steps with the physics)
 // without a renderer. BM_WorkshopFrameDraw: the same frame drawn through the offscreen renderer at
-// 540 x 960, waiting for the GPU (llvmpipe without one).
+// 540 x 960 as the window draws it, waiting for the GPU (llvmpipe without one, which smooths edges with
+// the edge filter rather than four samples); BM_WorkshopFrameDrawFourSamples with four samples anyway.
 
 #include "BenchRenderer.h"
 
@@ -207,19 +208,31 @@ void BM_WorkshopFrameNoDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkshopFrameNoDraw)->Unit(benchmark::kMillisecond);
 
-void BM_WorkshopFrameDraw(benchmark::State& state) {
+void drawWith(benchmark::State& state, int samples) {
     platform::StaticReset::resetAll();
     platform::Engine engine;
     platform::RenderSystem renderer(engine);
     if (!openBenchRenderer(state, engine, renderer)) {
         return;
     }
-    renderer.setSamples(4);
+    renderer.setSamples(samples);
     Workshop workshop(engine);
     play(state, engine, workshop, &renderer);
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.SetLabel(renderer.description());
     engine.clearAll();
 }
+
+// As the window draws: the renderer's own choice of edge smoothing for this machine.
+void BM_WorkshopFrameDraw(benchmark::State& state) {
+    drawWith(state, -1);
+}
 BENCHMARK(BM_WorkshopFrameDraw)->Unit(benchmark::kMillisecond);
+
+// With four samples whatever the machine, for comparison.
+void BM_WorkshopFrameDrawFourSamples(benchmark::State& state) {
+    drawWith(state, 4);
+}
+BENCHMARK(BM_WorkshopFrameDrawFourSamples)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -117,8 +117,10 @@ public:
     void redrawNextFrame() { redraw_ = true; }
     /// True when the last render phase drew a frame, so the window has one to show.
     bool drewThisFrame() const { return drewThisFrame_; }
-    /// Multisampling of the scene's geometry, window or headless: 4 by default, 0 for none (the UI is
-    /// drawn without it, its edges being smooth in its images already).
+    /// Multisampling of the scene's geometry, window or headless: 0 for none, negative (the default) to
+    /// let the renderer choose: 4 samples on a GPU, and on a software rasteriser, where samples cost the
+    /// most, none but an edge filter over the scene. The UI is drawn without either, its edges being
+    /// smooth in its images already.
     void setSamples(int samples);
 
     /// The engine's phase 7: draws the frame when drawing every frame, unless it is still (see above).
@@ -149,7 +151,7 @@ private:
     std::unique_ptr<gl::GlRenderer> backend_;
     std::string failure_;
     bool everyFrame_ = false;
-    int samples_ = 4;
+    int samples_ = -1;
 
     bool skipStill_ = false;
     FrameSignature signature_;

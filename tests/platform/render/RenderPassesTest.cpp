@@ -218,4 +218,29 @@ TEST_F(RenderPasses, ObjectsWhollyOutsideTheViewAreNotDrawnAndThoseAtItsEdgeAre)
     EXPECT_EQ(frame->getPixel(0, kHeight / 2), Color::green());
 }
 
+TEST_F(RenderPasses, TheRenderersOwnChoiceSmoothsEdgesAndLeavesFlatAreasAsDrawn) {
+    addCamera(Color::blue());
+    addMesh("Tilted", quad(1.5f, 1.5f), platform::makeMaterial("Green", ShaderKind::Unlit, Color::green()))
+        ->transform()
+        .setEulerAngles({0, 0, 30});
+    const auto mixedPixels = [](const platform::Texture& frame) {
+        int mixed = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Color c = frame.getPixel(x, y);
+                mixed += c != Color::green() && c != Color::blue() ? 1 : 0;
+            }
+        }
+        return mixed;
+    };
+    EXPECT_EQ(mixedPixels(*draw()), 0) << "without smoothing every pixel is one or the other";
+
+    // Four samples on a GPU; on a software rasteriser the edge filter.
+    renderer->setSamples(-1);
+    const platform::TexturePtr frame = draw();
+    EXPECT_GT(mixedPixels(*frame), 20) << "the tilted edges are blended";
+    EXPECT_EQ(frame->getPixel(kWidth / 2, kHeight / 2), Color::green());
+    EXPECT_EQ(frame->getPixel(1, 1), Color::blue());
+}
+
 } // namespace

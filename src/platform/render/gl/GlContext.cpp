@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace platform::gl {
 void GlContext::requestAttributes() {
@@ -28,6 +29,15 @@ struct Offscreen {
 Offscreen*& kept() {
     static Offscreen* offscreen = nullptr;
     return offscreen;
+}
+
+bool drawsInSoftware(std::string_view description) {
+    for (const std::string_view name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+        if (description.find(name) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -85,6 +95,7 @@ std::unique_ptr<GlContext> GlContext::createOffscreen(std::string_view videoDriv
     context->ownsWindow_ = true;
     context->shared_ = true;
     context->description_ = offscreen.description;
+    context->software_ = drawsInSoftware(offscreen.description);
     return context;
 }
 
@@ -121,6 +132,7 @@ bool GlContext::makeContext(GlContext& context, std::string& error) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     context.description_ =
         std::string("OpenGL ") + (version != nullptr ? version : "?") + " on " + (renderer != nullptr ? renderer : "?");
+    context.software_ = drawsInSoftware(context.description_);
     return true;
 }
 

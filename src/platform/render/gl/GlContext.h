@@ -47,6 +47,9 @@ public:
     void swap();
     /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ...", for the log.
     const std::string& description() const { return description_; }
+    /// True when the CPU draws (Mesa's llvmpipe or softpipe, SwiftShader, a generic software driver):
+    /// there every sample and every triangle costs the game's own cores.
+    bool isSoftware() const { return software_; }
 
 private:
     GlContext() = default;
@@ -57,6 +60,7 @@ private:
     bool ownsWindow_ = false; ///< offscreen: the hidden window is the context's own
     bool shared_ = false;     ///< the process's offscreen context, never deleted
     bool vsync_ = false;
+    bool software_ = false;
     std::string description_;
 };
 

@@ -34,6 +34,32 @@ bool makeTarget(GLuint& framebuffer, GLuint& color, GLuint& depth, int width, in
     return true;
 }
 
+// A single-sampled target whose colour is a texture read with bilinear filtering, clamped at the edges.
+bool makeTextureTarget(GLuint& framebuffer, GLuint& color, GLuint& depth, int width, int height, std::string& error) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the scene's framebuffer is incomplete (status " + std::to_string(status) + ")";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GlFramebuffer::~GlFramebuffer() {
@@ -41,18 +67,23 @@ GlFramebuffer::~GlFramebuffer() {
 }
 
 void GlFramebuffer::release() {
-    const GLuint framebuffers[] = {plain_, multi_};
-    const GLuint renderbuffers[] = {plainColor_, plainDepth_, multiColor_, multiDepth_};
-    glDeleteFramebuffers(2, framebuffers);
-    glDeleteRenderbuffers(4, renderbuffers);
+    const GLuint framebuffers[] = {plain_, multi_, filtered_};
+    const GLuint renderbuffers[] = {plainColor_, plainDepth_, multiColor_, multiDepth_, filteredDepth_};
+    glDeleteFramebuffers(3, framebuffers);
+    glDeleteRenderbuffers(5, renderbuffers);
+    glDeleteTextures(1, &filteredColor_);
     plain_ = plainColor_ = plainDepth_ = multi_ = multiColor_ = multiDepth_ = 0;
+    filtered_ = filteredColor_ = filteredDepth_ = 0;
     width_ = height_ = samples_ = 0;
+    filterEdges_ = false;
 }
 
-bool GlFramebuffer::ensure(int width, int height, int samples, bool onWindow, std::string& error) {
+bool GlFramebuffer::ensure(int width, int height, int samples, bool filterEdges, bool onWindow, std::string& error) {
     assert(width > 0 && height > 0 && "a frame has pixels");
     samples = samples > 1 ? samples : 0;
-    if (width_ != 0 && width == width_ && height == height_ && samples == samples_ && onWindow == onWindow_) {
+    filterEdges = filterEdges && samples == 0;
+    if (width_ != 0 && width == width_ && height == height_ && samples == samples_ && filterEdges == filterEdges_ &&
+        onWindow == onWindow_) {
         return true;
     }
     release();
@@ -64,15 +95,21 @@ bool GlFramebuffer::ensure(int width, int height, int samples, bool onWindow, st
         release();
         return false;
     }
+    if (filterEdges && !makeTextureTarget(filtered_, filteredColor_, filteredDepth_, width, height, error)) {
+        release();
+        return false;
+    }
     width_ = width;
     height_ = height;
     samples_ = samples;
+    filterEdges_ = filterEdges;
     onWindow_ = onWindow;
     return true;
 }
 
-void GlFramebuffer::bindForDrawing(bool multisampled) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled && multi_ != 0 ? multi_ : plain_);
+void GlFramebuffer::bindForDrawing(bool scene) const {
+    const GLuint own = multi_ != 0 ? multi_ : filtered_;
+    glBindFramebuffer(GL_FRAMEBUFFER, scene && own != 0 ? own : plain_);
 }
 
 void GlFramebuffer::resolve() const {

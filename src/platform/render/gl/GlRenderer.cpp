@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/SlimeSurface.h"
+#include "platform/render/gl/GlEdgeFilter.h"
 #include "platform/render/gl/GlInstanceBuffer.h"
 #include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/ViewFrustum.h"
@@ -92,6 +93,7 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(
 GlRenderer::~GlRenderer() {
     // GL objects go while the context is still current; the context itself goes last.
     ui_.reset();
+    edges_.reset();
     instances_.reset();
     particles_.reset();
     textures_.reset();
@@ -108,6 +110,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::unique_ptr<GlContext> contex
     renderer->particles_ = std::make_unique<GlParticlePass>();
     renderer->ui_ = std::make_unique<GlUiPass>();
     renderer->instances_ = std::make_unique<GlInstanceBuffer>();
+    renderer->edges_ = std::make_unique<GlEdgeFilter>();
     return renderer;
 }
 
@@ -122,8 +125,12 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) {
         return false; // a minimised window: nothing to draw into
     }
+    // Asked for nothing in particular: four samples on a GPU, the edge filter on a software rasteriser.
+    const bool automatic = samples_ < 0;
+    const int samples = automatic ? (context_->isSoftware() ? 0 : kAutomaticSamples) : samples_;
+    const bool filterEdges = automatic && context_->isSoftware();
     std::string error;
-    if (!framebuffer_.ensure(width, height, samples_, context_->drawsToWindow(), error)) {
+    if (!framebuffer_.ensure(width, height, samples, filterEdges, context_->drawsToWindow(), error)) {
         Log::error("the frame cannot be drawn: " + error);
         return false;
     }
@@ -143,10 +150,10 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
 
     gatherSceneItems(engine, items_);
     // Only scene geometry has edges to smooth: the UI's come anti-aliased in its sprites and glyphs, so
-    // it draws after the resolve, and a frame of UI alone never touches the multisampled buffer. That
-    // also spares a software rasteriser the resolve blit, whose shader it compiles on first use.
-    const bool multisampled = framebuffer_.multisampled() && (!items_.meshes.empty() || !items_.particles.empty());
-    framebuffer_.bindForDrawing(multisampled);
+    // it draws after the resolve (or the edge filter), and a frame of UI alone never touches the scene's
+    // buffer. That also spares a software rasteriser the resolve blit, whose shader it compiles on first use.
+    const bool ownTarget = framebuffer_.hasSceneTarget() && (!items_.meshes.empty() || !items_.particles.empty());
+    framebuffer_.bindForDrawing(ownTarget);
     const std::vector<Light*> lights = Light::lights(kMaxSlimeLights);
     view_.lightCount = 0;
     const auto addLight = [this](Vector3 d, Color c) {
@@ -180,8 +187,13 @@ bool GlRenderer::drawFrame(const Engine& engine, int width, int height) {
     for (const Camera* camera : cameras) {
         drawCamera(*camera);
     }
-    if (multisampled) {
+    if (ownTarget) {
         framebuffer_.resolve();
+        if (framebuffer_.filtersEdges()) {
+            edges_->draw(framebuffer_.sceneTexture(), width, height, shaders_.program(ProgramKind::EdgeFilter));
+            bound_ = nullptr;
+            ++drawCalls_;
+        }
     }
     drawCalls_ += ui_->draw(width, height, shaders_.program(ProgramKind::Ui), *textures_, frame_);
 

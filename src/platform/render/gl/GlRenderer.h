@@ -33,6 +33,7 @@ class Engine;
 
 namespace platform::gl {
 
+class GlEdgeFilter;
 class GlInstanceBuffer;
 class GlUiPass;
 
@@ -68,8 +69,11 @@ public:
     /// The last drawn frame, RGBA8 rows bottom-up; sets width and height (0 before any frame).
     std::vector<std::uint8_t> readFrame(int& width, int& height);
 
-    /// Multisampling of the offscreen frame (0: none).
+    /// Multisampling of the scene (0: none; kAutomaticSamples on a GPU and the edge filter instead on a
+    /// software rasteriser when negative).
     void setSamples(int samples) { samples_ = samples; }
+    /// The samples a GPU draws the scene with unless asked otherwise.
+    static constexpr int kAutomaticSamples = 4;
     /// The context it draws with.
     const GlContext& context() const { return *context_; }
     /// Counts so far (draw calls: of the last frame).
@@ -90,8 +94,9 @@ private:
     std::unique_ptr<GlParticlePass> particles_;
     std::unique_ptr<GlUiPass> ui_;
     std::unique_ptr<GlInstanceBuffer> instances_;
+    std::unique_ptr<GlEdgeFilter> edges_;
     GlFramebuffer framebuffer_;
-    int samples_ = 0;
+    int samples_ = -1;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t frame_ = 0;

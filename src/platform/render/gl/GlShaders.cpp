@@ -226,6 +226,50 @@ void main() {
 }
 )";
 
+// One triangle over the whole frame, from the vertex index alone (no vertex buffer).
+const char* const kFullFrameVertex = R"(#version 330 core
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Fast approximate anti-aliasing in its small form: where the luma of a pixel's four corners (each a
+// bilinear blend of four pixels) spans more than the local contrast threshold, the pixel is an edge;
+// the corners' luma gradient gives the edge's direction, and the pixel becomes a blend of samples taken
+// along it, two near (A) or four reaching further (B), B unless its luma leaves the corners' range
+// (then the edge is too short for the far samples and A is kept). Flat areas are left exactly as drawn.
+const char* const kEdgeFilterFragment = R"(#version 330 core
+uniform sampler2D uMainTex;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec4 centre = texture(uMainTex, uv);
+    float nw = luma(texture(uMainTex, uv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float ne = luma(texture(uMainTex, uv + vec2(0.5, -0.5) * uTexel).rgb);
+    float sw = luma(texture(uMainTex, uv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float se = luma(texture(uMainTex, uv + vec2(0.5, 0.5) * uTexel).rgb);
+    float m = luma(centre.rgb);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.0312, hi * 0.063)) {
+        fragColor = centre;
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uMainTex, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                    texture(uMainTex, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uMainTex, uv - dir * 0.5).rgb + texture(uMainTex, uv + dir * 0.5).rgb);
+    float lb = luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, centre.a);
+}
+)";
+
 GLuint compile(GLenum stage, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -280,6 +324,7 @@ bool link(GlProgram& program, const char* vertex, const char* fragment, std::str
     u.gloss = glGetUniformLocation(id, "uGloss");
     u.tint = glGetUniformLocation(id, "uTint");
     u.screenSize = glGetUniformLocation(id, "uScreenSize");
+    u.texel = glGetUniformLocation(id, "uTexel");
     u.lightCount = glGetUniformLocation(id, "uLightCount");
     u.lightDirections = glGetUniformLocation(id, "uLightDirections");
     u.lightColors = glGetUniformLocation(id, "uLightColors");
@@ -318,6 +363,7 @@ bool GlShaders::build(std::string& error) {
         {ProgramKind::Particle, kParticleVertex, kParticleFragment},
         {ProgramKind::Ui, kUiVertex, kUiFragment},
         {ProgramKind::Slime, kMeshVertex, kSlimeFragment},
+        {ProgramKind::EdgeFilter, kFullFrameVertex, kEdgeFilterFragment},
     };
     for (const Source& s : sources) {
         if (!link(programs_[static_cast<int>(s.kind)], s.vertex, s.fragment, error)) {

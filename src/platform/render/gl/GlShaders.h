@@ -4,7 +4,8 @@
 // one directional light plus ambient, a soft wide highlight and a rim), unlit meshes (also the
 // alpha-blended ones), particle billboards (2 x tint x colour x texture), the screen-space UI, and the
 // wet slime surface (up to kMaxSlimeLights lights, a broad and a sharp highlight, rim, a translucent
-// tint toward the edges, optional glitter and rainbow bands in the object's own space). Vertex inputs sit at fixed
+// tint toward the edges, optional glitter and rainbow bands in the object's own space), and the edge filter
+// that smooths the scene's edges where it is not multisampled (GlEdgeFilter). Vertex inputs sit at fixed
 // locations shared by every program (GlAttribute), so one mesh's vertex arrays serve whichever program draws it.
 
 #include "platform/render/SlimeSurface.h"
@@ -20,7 +21,7 @@ namespace platform::gl {
 enum GlAttribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kModelColumn0 = 4, kNormalColumn0 = 8 };
 
 /// The programs, by use.
-enum class ProgramKind { Lit, Unlit, Particle, Ui, Slime, Count };
+enum class ProgramKind { Lit, Unlit, Particle, Ui, Slime, EdgeFilter, Count };
 
 /// How many lights the slime program takes (brightest first).
 inline constexpr int kMaxSlimeLights = kSlimeLightCount;
@@ -38,6 +39,8 @@ struct ProgramUniforms {
     GLint gloss = -1;
     GLint tint = -1;
     GLint screenSize = -1;
+    // The edge filter's: one texel of the scene's texture.
+    GLint texel = -1;
     // The slime program's own.
     GLint lightCount = -1;
     GLint lightDirections = -1;
