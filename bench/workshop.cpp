@@ -10,9 +10,12 @@
 // BM_WorkshopFrameNoDraw: the game thread's frame (updates, tweens, fixed steps with the physics)
 // without a renderer. BM_WorkshopFrameDraw: the same frame drawn through the offscreen renderer at
 // 540 x 960 as the window draws it, waiting for the GPU (llvmpipe without one, which smooths edges with
-// the edge filter rather than four samples); BM_WorkshopFrameDrawFourSamples with four samples anyway.
+// the edge filter rather than four samples); BM_WorkshopFrameDrawFourSamples with four samples anyway;
+// BM_WorkshopWindowFrame through the game window's own path (its back buffer, shown every frame).
 
 #include "BenchRenderer.h"
+
+#include "assets/SpriteLibrary.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -28,10 +31,12 @@
 #include "platform/render/RenderSystem.h"
 #include "scenes/UnicornWorkshop.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -172,7 +177,8 @@ struct Workshop {
     std::vector<Home> homes;
 };
 
-void play(benchmark::State& state, platform::Engine& engine, Workshop& workshop, platform::RenderSystem* renderer) {
+void play(benchmark::State& state, platform::Engine& engine, Workshop& workshop, platform::RenderSystem* renderer,
+          bool present = false) {
     int frame = 0;
     int rounds = 0, landed = 0, lost = 0;
     for (auto _ : state) {
@@ -187,6 +193,9 @@ void play(benchmark::State& state, platform::Engine& engine, Workshop& workshop,
         }
         engine.frame(1.0 / 60);
         if (renderer != nullptr) {
+            if (present) {
+                renderer->present();
+            }
             renderer->waitForGpu();
         }
     }
@@ -234,5 +243,42 @@ void BM_WorkshopFrameDrawFourSamples(benchmark::State& state) {
     drawWith(state, 4);
 }
 BENCHMARK(BM_WorkshopFrameDrawFourSamples)->Unit(benchmark::kMillisecond);
+
+// The game window's own path: a hidden window on SDL's offscreen driver, the frame drawn into its back
+// buffer and shown, as the window player does (without its pacing, which only sleeps).
+void BM_WorkshopWindowFrame(benchmark::State& state) {
+    platform::StaticReset::resetAll();
+    platform::Log::setEcho(nullptr);
+    slime::assets::registerGameSprites();
+    platform::Screen::setSize(540, 960);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError((std::string("no video: ") + SDL_GetError()).c_str());
+            return;
+        }
+    }
+    SDL_Window* window = platform::RenderSystem::createWindow("bench", 540, 960, SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        state.SkipWithError((std::string("no window: ") + SDL_GetError()).c_str());
+        return;
+    }
+    {
+        platform::Engine engine;
+        platform::RenderSystem renderer(engine);
+        engine.addSubsystem(&renderer);
+        if (!renderer.openWindow(window, false)) {
+            state.SkipWithError(("no GL context: " + renderer.unavailableReason()).c_str());
+        } else {
+            Workshop workshop(engine);
+            play(state, engine, workshop, &renderer, true);
+            state.counters["draws"] = renderer.stats().drawCalls;
+            state.SetLabel(renderer.description());
+        }
+        engine.clearAll();
+    }
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_WorkshopWindowFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
