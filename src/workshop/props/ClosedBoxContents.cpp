@@ -8,7 +8,7 @@ namespace slime {
 namespace {
 
 // How far the lid may drift against the box, in the box's own units and in degrees, before it counts
-// as open: well above float noise from moving the box, well below any opening tween's first frame.
+// as open: well above float noise from moving the box, and too small a gap to see a piece through.
 constexpr float kLidMoved = 1e-3f;
 constexpr float kLidTurned = 0.5f;
 
@@ -37,7 +37,7 @@ void ClosedBoxContents::start() {
         for (platform::Renderer* r : piece.object->getComponentsInChildren<platform::Renderer>(true)) {
             if (r->enabled()) {
                 r->setEnabled(false);
-                hidden_.push_back(r);
+                hidden_.emplace_back(r);
             }
         }
     }
@@ -61,10 +61,14 @@ bool ClosedBoxContents::stillShut() const {
         return false;
     }
     for (const Piece& piece : pieces_) {
-        if (piece.object->transform().parent() != piece.holder) {
+        const platform::GameObject* object = piece.object.get();
+        if (object == nullptr) {
+            continue; // destroyed: nothing left to show
+        }
+        if (object->transform().parent() != piece.holder.get()) {
             return false;
         }
-        const auto* body = piece.object->getComponent<platform::Rigidbody>();
+        const auto* body = object->getComponent<platform::Rigidbody>();
         if (body != nullptr && !body->isKinematic()) {
             return false;
         }
@@ -74,8 +78,10 @@ bool ClosedBoxContents::stillShut() const {
 
 void ClosedBoxContents::reveal() {
     opened_ = true;
-    for (platform::Renderer* r : hidden_) {
-        r->setEnabled(true);
+    for (const platform::Ref<platform::Renderer>& r : hidden_) {
+        if (r) {
+            r->setEnabled(true);
+        }
     }
     hidden_.clear();
     pieces_.clear();

@@ -38,15 +38,16 @@ protected:
     void lateUpdate() override;
 
 private:
+    // Weak handles: a piece may be destroyed while its box is shut.
     struct Piece {
-        platform::GameObject* object;
-        platform::Transform* holder;
+        platform::Ref<platform::GameObject> object;
+        platform::Ref<platform::Transform> holder;
     };
     bool stillShut() const;
     void reveal();
 
     std::vector<Piece> pieces_;
-    std::vector<platform::Renderer*> hidden_;
+    std::vector<platform::Ref<platform::Renderer>> hidden_;
     platform::Vector3 lidPlace_;
     platform::Quaternion lidTurn_;
     bool opened_ = false;

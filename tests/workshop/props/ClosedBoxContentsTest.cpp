@@ -105,4 +105,16 @@ TEST_F(ClosedBoxContents, OpeningGivesBackOnlyWhatItHid) {
     EXPECT_FALSE(b.pieces[2]->getComponent<platform::MeshRenderer>()->enabled());
 }
 
+TEST_F(ClosedBoxContents, APieceDestroyedWhileTheBoxIsShutIsSimplyGone) {
+    Box b;
+    frames(1);
+    platform::destroy(b.pieces[0]);
+    frames(2);
+    EXPECT_FALSE(b.contents->opened()) << "a piece that is gone does not open the box";
+    b.pieces.erase(b.pieces.begin());
+    b.lid->setActive(false);
+    frames(1);
+    EXPECT_EQ(b.piecesShown(), 2);
+}
+
 } // namespace
