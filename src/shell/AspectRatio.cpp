@@ -8,8 +8,8 @@
 namespace slime {
 namespace {
 
-// std::nearbyint in the default rounding mode sends halves to the even neighbour, so 1200 x 1920 and
-// the other half-way sizes come out the same on every platform.
+// Both roundings send halves to the even neighbour (std::nearbyint in the default rounding mode), so a
+// size whose fraction lands exactly half-way gives the same ratio on every platform.
 double roundTo2(double v) {
     return std::nearbyint(v * 100.0) / 100.0;
 }
@@ -33,7 +33,7 @@ platform::Vector2 AspectRatio::GetAspectRatio(int x, int y, bool log) {
         if (log) {
             platform::Log::info("AspectRatio : try " + std::to_string(i) + ": " + std::to_string(twoDecimals));
         }
-        // At i = y the product is x up to rounding error, so the walk always ends there.
+        // Multiplied by the height the fraction is the width again, so the walk stops there at the latest.
         if (twoDecimals == std::nearbyint(scaled) || i >= y) {
             return {static_cast<float>(twoDecimals), static_cast<float>(i)};
         }

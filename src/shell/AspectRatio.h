@@ -1,10 +1,10 @@
 #pragma once
 
-// A screen's shape as a small whole-number ratio, for fitting the canvases to tall phones: with
-// f = width / height we look for the first multiplier i whose f x i is a whole number to two decimals, and
-// answer (f x i, i). 1920 x 1080 gives (16, 9), 540 x 960 gives (9, 16). At i = height the product is the
-// width itself, so the search always ends. A size below 1 has no shape: one error line and (1, 1). Passing
-// `log` writes every step as a plain line, handy when a new screen size fits oddly.
+// Turns a screen size into a small whole-number ratio (a 16:9 monitor, a 9:16 phone), which the camera
+// fitting compares against to tell tall phones from tablets. It multiplies the width-to-height fraction by
+// 1, 2, 3 ... and keeps the first multiple that comes out whole at two decimals; the height itself is such a
+// multiplier, so the loop is bounded. A size under one pixel has no shape and gets 1:1 with an error line.
+// The overloads with `log` print every try, for tracing a screen size that fits oddly.
 
 #include "platform/math/Vector2.h"
 
