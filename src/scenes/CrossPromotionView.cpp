@@ -14,7 +14,6 @@ using platform::RectDef;
 namespace style = menu_style;
 namespace ui = platform::ui;
 
-const Color kCream{1.0f, 0.98f, 0.94f, 1.0f};
 const Color kLilac{0.78f, 0.62f, 1.0f, 1.0f};
 
 platform::Button& closeButton(platform::Transform& parent, std::string name, RectDef rect) {
@@ -49,7 +48,8 @@ void buildInterstitial(platform::Transform& root, CP_AdsManager& manager) {
 platform::GameObject& buildRateUs(platform::Transform& root, CP_AdsManager& manager) {
     platform::Image& backdrop = ui::makeImage(root, "rateUsDB", RectDef::stretch(), {.color = style::kDim});
     platform::Transform& safe = style::safeArea(backdrop.transform(), "rateUsSafeArea");
-    platform::Image& card = ui::makeImage(safe, "rateUsCard", RectDef::centered({940, 1060}), style::panel(kCream));
+    platform::Image& card =
+        ui::makeImage(safe, "rateUsCard", RectDef::centered({940, 1060}), style::panel(style::kCream));
     platform::Transform& c = card.transform();
     ui::makeText(c, "rateUsTitle", RectDef::at({0.5f, 1.0f}, {860, 260}, {0, -60}),
                  style::text(std::string("Do you love ") + style::kGameName + "?", 78, true));

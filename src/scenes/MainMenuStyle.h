@@ -50,6 +50,8 @@ inline constexpr platform::Color kActivityBackground{0.85f, 0.8f, 1.0f, 1.0f};
 inline constexpr platform::Color kDim{0.25f, 0.1f, 0.3f, 0.6f};
 /// Deep purple: titles and labels.
 inline constexpr platform::Color kInk{0.35f, 0.15f, 0.5f, 1.0f};
+/// The warm white of the cards a dialog shows on (the parental gate, rate us).
+inline constexpr platform::Color kCream{1.0f, 0.98f, 0.94f, 1.0f};
 /// Bright green: play buttons.
 inline constexpr platform::Color kGo{0.4f, 0.85f, 0.45f, 1.0f};
 /// Sunny yellow: page and home buttons.

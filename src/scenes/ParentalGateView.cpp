@@ -12,7 +12,6 @@ using platform::RectDef;
 namespace style = menu_style;
 namespace ui = platform::ui;
 
-const Color kCream{1.0f, 0.98f, 0.94f, 1.0f};
 const Color kGlow{1.0f, 1.0f, 1.0f, 0.55f};
 const Color kAnswerColours[ParentalGate::kChoices] = {style::kSun, style::kRainbow, style::kUnicorn, style::kGo};
 
@@ -56,7 +55,7 @@ ParentalGate& buildParentalGate(platform::Scene& scene) {
         ui::makeImage(canvas.transform(), "ParentalGateBackdrop", RectDef::stretch(), {.color = style::kDim});
     platform::Transform& safe = style::safeArea(backdrop.transform(), "ParentalGateSafeArea");
     platform::Image& card =
-        ui::makeImage(safe, "ParentalGateCard", RectDef::centered({1000, 1360}), style::panel(kCream));
+        ui::makeImage(safe, "ParentalGateCard", RectDef::centered({1000, 1360}), style::panel(style::kCream));
     platform::Transform& c = card.transform();
 
     ui::makeText(c, "ParentalGateTitle", RectDef::at({0.5f, 1.0f}, {680, 160}, {-90, -50}),

@@ -26,7 +26,7 @@ void ClosedBoxContents::start() {
     lidTurn_ = box.rotation().inverse() * shut->transform().rotation();
     for (platform::Transform* t : gameObject().getComponentsInChildren<platform::Transform>(true)) {
         if (&t->gameObject() != &gameObject() && t->gameObject().compareTag(pieceTag)) {
-            pieces_.push_back({&t->gameObject(), t->parent()});
+            pieces_.push_back({&t->gameObject(), t->parent(), t->gameObject().getComponent<platform::Rigidbody>()});
         }
     }
     if (!stillShut()) {
@@ -68,7 +68,7 @@ bool ClosedBoxContents::stillShut() const {
         if (object->transform().parent() != piece.holder.get()) {
             return false;
         }
-        const auto* body = object->getComponent<platform::Rigidbody>();
+        const platform::Rigidbody* body = piece.body.get();
         if (body != nullptr && !body->isKinematic()) {
             return false;
         }

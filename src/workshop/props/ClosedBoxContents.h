@@ -18,6 +18,7 @@
 
 namespace platform {
 class Renderer;
+class Rigidbody;
 class Transform;
 } // namespace platform
 
@@ -42,6 +43,7 @@ private:
     struct Piece {
         platform::Ref<platform::GameObject> object;
         platform::Ref<platform::Transform> holder;
+        platform::Ref<platform::Rigidbody> body; ///< found once: the check runs every frame
     };
     bool stillShut() const;
     void reveal();
